@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int Rows = 4094;
-constexpr int Window = 200;   // rows averaged at each end
+constexpr int Window = 200;  // rows averaged at each end
 
 const OvSNMPVarDef Table[] = {
     {"1.3.6.1.4.1.32473.99.2.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
@@ -40,7 +40,9 @@ std::string TableData() {
            "  column 3 hex rw \"ff ff ff f0\"\n"
            "  column 4 hex rw \"0f 00 00 00\"\n"
            "  column 5 integer rw 1\n"
-           "  rows [1-" + std::to_string(Rows) + "]\n"
+           "  rows [1-" +
+           std::to_string(Rows) +
+           "]\n"
            "end\n";
 }
 
@@ -68,11 +70,10 @@ int main(int argc, char** argv) {
     ListView view(&form);
     view.resize(600, 400);
     form.show();
-    std::vector<qint64> rowAt;   // nanoseconds from the start at which each row arrived
+    std::vector<qint64> rowAt;  // nanoseconds from the start at which each row arrived
     rowAt.reserve(Rows);
     QElapsedTimer clock;
-    QObject::connect(view.model(), &QAbstractItemModel::rowsInserted,
-                     [&] { rowAt.push_back(clock.nsecsElapsed()); });
+    QObject::connect(view.model(), &QAbstractItemModel::rowsInserted, [&] { rowAt.push_back(clock.nsecsElapsed()); });
     bool done = false;
     {
         OvSNMPRequest2Edits binding(&form);

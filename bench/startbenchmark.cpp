@@ -23,14 +23,21 @@
 namespace {
 
 struct Lap {
-    double window;      // constructed: start-up, summary reads, menus
-    double firstPoll;   // the first LED poll answered
+    double window;     // constructed: start-up, summary reads, menus
+    double firstPoll;  // the first LED poll answered
 };
 
 Lap OneStart(const SimSwitch& sim) {
-    const std::vector<std::string> parameters = {
-        "/I127.0.0.1", "/v3", "/t" + std::to_string(sim.Port()), "/m3", "/l3", "/nshades",
-        "/Ashapassword", "/Pdespassword", "/a3", "/p2"};
+    const std::vector<std::string> parameters = {"/I127.0.0.1",
+                                                 "/v3",
+                                                 "/t" + std::to_string(sim.Port()),
+                                                 "/m3",
+                                                 "/l3",
+                                                 "/nshades",
+                                                 "/Ashapassword",
+                                                 "/Pdespassword",
+                                                 "/a3",
+                                                 "/p2"};
     QElapsedTimer clock;
     clock.start();
     auto window = std::make_unique<TMainForm>(parameters);

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -42,7 +42,9 @@ std::string TableData() {
            "  column 4 counter ro (123457 * $1 + 7)\n"
            "  column 5 ipaddress ro 10.0.3.7\n"
            "  column 6 integer rw 2\n"
-           "  rows [1-" + std::to_string(kRows) + "]\n"
+           "  rows [1-" +
+           std::to_string(kRows) +
+           "]\n"
            "end\n";
 }
 
@@ -68,8 +70,7 @@ double AsyncWalkSeconds(int& rows, double& cpuSeconds) {
     clock.start();
     const std::clock_t cpu = std::clock();
     walk.request.GetAsync(&Walk::Row, &walk, true);
-    while (!walk.finished)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!walk.finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     rows = walk.rows;
     cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
     return clock.nsecsElapsed() / 1e9;

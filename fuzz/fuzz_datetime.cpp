@@ -24,8 +24,7 @@ void CheckDateAndTime(const std::string& input) {
 
 void CheckCalendarText(const std::string& input) {
     double number = 0;
-    if (!OvCalendar::FromText(input, number))
-        return;
+    if (!OvCalendar::FromText(input, number)) return;
     OV_FUZZ_CHECK(OvCalendar::IsInRange(number));
     const std::string text = OvCalendar::ToText(number);
     double back = 0;

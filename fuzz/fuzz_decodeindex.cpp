@@ -10,8 +10,7 @@
 // First byte: the key column's syntax; second: whether it is last and
 // implied; the rest is the instance suffix.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2)
-        return 0;
+    if (size < 2) return 0;
     OvCalendar::SetClock([] { return 39585.5625; });
     const uint32_t syntax = FuzzSyntax(data[0]);
     const bool implied = data[1] & 1;

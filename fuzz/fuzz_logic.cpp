@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OvCalendar::SetClock([] { return 39585.5625; });
     try {
         OvExpression::EvaluateLogic(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const OvException&) {
-    }
+    } catch (const OvException&) {}
     return 0;
 }

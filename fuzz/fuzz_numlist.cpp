@@ -13,8 +13,7 @@ void Check(char delimiter, std::string_view text) {
     list.Delimiter = delimiter;
     list.Parse(text);
     size_t delimiters = 0;
-    for (char c : text)
-        delimiters += c == delimiter;
+    for (char c : text) delimiters += c == delimiter;
     OV_FUZZ_CHECK(list.Count() == (text.empty() ? 0 : static_cast<int>(delimiters + 1)));
     for (int i = 0; i < list.Count(); ++i) {
         const int at = list.IndexOf(list[i]);
@@ -26,8 +25,7 @@ void Check(char delimiter, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const char delimiter = static_cast<char>(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Check<int32_t>(delimiter, text);

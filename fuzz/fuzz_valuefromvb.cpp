@@ -34,8 +34,7 @@ OvVb BindingOf(uint8_t tag, const uint8_t* data, size_t size) {
 // First byte: the variable's syntax; second: the binding's type; the rest is
 // the value.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2)
-        return 0;
+    if (size < 2) return 0;
     OvCalendar::SetClock([] { return 39585.5625; });
     const uint32_t syntax = FuzzSyntax(data[0]);
     const OvVb received = BindingOf(kTags[data[1] % sizeof kTags], data + 2, size - 2);

@@ -31,8 +31,7 @@ void FaultSwitches::Parse(const std::string& text) {
             if (words >> oid >> status) {
                 try {
                     errors_.emplace_back(OidText::Parse(oid), status);
-                } catch (const std::exception&) {
-                }
+                } catch (const std::exception&) {}
             }
         }
     }

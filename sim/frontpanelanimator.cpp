@@ -8,7 +8,7 @@ constexpr char kLinkDown = 0x00;
 constexpr char kLinkUp = 0x02;
 constexpr unsigned char kTraffic = 0x80;
 constexpr char kDark = 0x07;
-constexpr char kGigabit = 0x02;   // copper ports: 0 10 Mbps, 1 100 Mbps, 2 1000 Mbps
+constexpr char kGigabit = 0x02;  // copper ports: 0 10 Mbps, 1 100 Mbps, 2 1000 Mbps
 constexpr int kFlapEvery = 4;
 
 // Combo port colour codes: 3 link at 1000 Mbps, 4 the same while powering a
@@ -51,7 +51,7 @@ void FrontPanelAnimator::FlickerTraffic(std::string& leds) {
 }
 
 void FrontPanelAnimator::FlapLink(std::string& leds) {
-    const int port = 2 + static_cast<int>(Random() % (kCopperPorts - 1));   // port 1 is the uplink
+    const int port = 2 + static_cast<int>(Random() % (kCopperPorts - 1));  // port 1 is the uplink
     char& status = leds[StatusAt(port)];
     char& colour = leds[StatusAt(port) + 1];
     const bool up = Linked(status);

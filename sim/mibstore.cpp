@@ -33,9 +33,7 @@ SimValue MibStore::MakeValue(const std::string& kind, const std::string& text, c
     return SimValue::FromText(kind, substituted);
 }
 
-void MibStore::Put(const Oid& oid, SimValue value, bool writable) {
-    cells_[oid] = MibCell{std::move(value), writable};
-}
+void MibStore::Put(const Oid& oid, SimValue value, bool writable) { cells_[oid] = MibCell{std::move(value), writable}; }
 
 void MibStore::Replace(const Oid& oid, SimValue value) {
     auto it = cells_.find(oid);
@@ -153,25 +151,25 @@ SetStatus MibStore::CheckRowStatus(const RowAddress& at, const SimValue& value,
                                    const std::vector<SetBinding>& pdu) const {
     const bool exists = RowExists(*at.table, at.index);
     switch (value.number) {
-    case kCreateAndGo:
-    case kCreateAndWait:
-        if (exists) return kInconsistentValue;
-        return CanBuildRow(*at.table, at.index) ? kSetOk : kNoCreation;
-    case kActive:
-    case kNotInService:
-        return exists ? kSetOk : kInconsistentValue;
-    case kDestroy: {
-        // A row that goes away takes no other values in the same PDU.
-        const Oid status = CellOid(*at.table, at.table->rowStatusColumn, at.index);
-        for (const SetBinding& binding : pdu) {
-            const RowAddress other = Locate(binding.first);
-            if (binding.first != status && other.table == at.table && other.index == at.index)
-                return kInconsistentValue;
+        case kCreateAndGo:
+        case kCreateAndWait:
+            if (exists) return kInconsistentValue;
+            return CanBuildRow(*at.table, at.index) ? kSetOk : kNoCreation;
+        case kActive:
+        case kNotInService:
+            return exists ? kSetOk : kInconsistentValue;
+        case kDestroy: {
+            // A row that goes away takes no other values in the same PDU.
+            const Oid status = CellOid(*at.table, at.table->rowStatusColumn, at.index);
+            for (const SetBinding& binding : pdu) {
+                const RowAddress other = Locate(binding.first);
+                if (binding.first != status && other.table == at.table && other.index == at.index)
+                    return kInconsistentValue;
+            }
+            return kSetOk;
         }
-        return kSetOk;
-    }
-    default:
-        return kWrongValue;
+        default:
+            return kWrongValue;
     }
 }
 
@@ -195,7 +193,7 @@ SetStatus MibStore::CheckSet(const Oid& oid, const SimValue& value, const std::v
     if (!at.table) return kNoCreation;
     if (isStatus) {
         if (value.type != SimType::Integer) return kWrongType;
-        if (value.number == kDestroy) return kSetOk;   // destroying what is not there changes nothing
+        if (value.number == kDestroy) return kSetOk;  // destroying what is not there changes nothing
         return CheckRowStatus(at, value, pdu);
     }
     try {

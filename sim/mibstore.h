@@ -91,5 +91,5 @@ private:
     bool PduCreatesRow(const RowAddress& at, const std::vector<SetBinding>& pdu) const;
 
     std::map<Oid, MibCell> cells_;
-    std::deque<MibTable> tables_;   // stable addresses while rows are added
+    std::deque<MibTable> tables_;  // stable addresses while rows are added
 };

@@ -5,7 +5,7 @@
 namespace {
 constexpr const char* kVendorMark = "{vendor}";
 const std::string kVendorArc = "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE);
-}
+}  // namespace
 
 std::string OidText::ExpandVendor(const std::string& text) {
     std::string out = text;

@@ -10,8 +10,8 @@ using Oid = std::vector<uint32_t>;
 // switch's private MIB so that data files stay independent of the number.
 class OidText {
 public:
-    static Oid Parse(const std::string& text);   // throws std::invalid_argument
-    static std::string Format(const Oid& oid);   // "1.3.6.1..."
+    static Oid Parse(const std::string& text);  // throws std::invalid_argument
+    static std::string Format(const Oid& oid);  // "1.3.6.1..."
     static bool StartsWith(const Oid& oid, const Oid& prefix);
     static std::string ExpandVendor(const std::string& text);
 };

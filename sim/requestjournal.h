@@ -9,9 +9,9 @@
 
 // What the agent received in one PDU, as the journal records it.
 struct JournalRecord {
-    std::string operation;   // GET, GETNEXT, GETBULK, SET
-    std::string version;     // v1, v2c, v3
-    std::string security;    // community, or user:level for v3
+    std::string operation;  // GET, GETNEXT, GETBULK, SET
+    std::string version;    // v1, v2c, v3
+    std::string security;   // community, or user:level for v3
     std::vector<std::pair<Oid, SimValue>> varbinds;
 };
 

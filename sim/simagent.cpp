@@ -1,9 +1,11 @@
 #include "simagent.h"
 
+// The library's configuration header has to come before all of its others.
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
-#include <net-snmp/agent/net-snmp-agent-includes.h>
+
 #include <net-snmp/agent/agent_callbacks.h>
+#include <net-snmp/agent/net-snmp-agent-includes.h>
 
 #include <unistd.h>
 
@@ -39,8 +41,8 @@ constexpr const char* kAppName = "tq2400g-sim";
 
 struct UserEntry {
     const char* name;
-    const char* createArgs;   // as "createUser" takes them after the name
-    const char* level;        // least security level "rwuser" accepts
+    const char* createArgs;  // as "createUser" takes them after the name
+    const char* level;       // least security level "rwuser" accepts
 };
 
 constexpr std::array<UserEntry, 5> kUsers{{
@@ -76,7 +78,7 @@ void InstallStopHandlers() {
     struct sigaction action {};
     action.sa_handler = RequestStop;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);   // no SA_RESTART: the wait for packets ends at once
+    sigaction(SIGTERM, &action, nullptr);  // no SA_RESTART: the wait for packets ends at once
     sigaction(SIGINT, &action, nullptr);
 }
 
@@ -90,24 +92,28 @@ SimValue FromVarbind(const netsnmp_variable_list* vb) {
     SimValue value;
     value.type = static_cast<SimType>(vb->type);
     switch (vb->type) {
-    case ASN_INTEGER:
-        value.number = *vb->val.integer;
-        break;
-    case ASN_COUNTER: case ASN_GAUGE: case ASN_TIMETICKS:
-        value.number = static_cast<int64_t>(static_cast<uint32_t>(*vb->val.integer));
-        break;
-    case ASN_COUNTER64:
-        value.number = static_cast<int64_t>((static_cast<uint64_t>(vb->val.counter64->high) << 32) |
-                                            static_cast<uint32_t>(vb->val.counter64->low));
-        break;
-    case ASN_OCTET_STR: case ASN_IPADDRESS: case ASN_OPAQUE:
-        value.bytes.assign(reinterpret_cast<const char*>(vb->val.string), vb->val_len);
-        break;
-    case ASN_OBJECT_ID:
-        value.oid = ToOid(vb->val.objid, vb->val_len / sizeof(oid));
-        break;
-    default:
-        break;
+        case ASN_INTEGER:
+            value.number = *vb->val.integer;
+            break;
+        case ASN_COUNTER:
+        case ASN_GAUGE:
+        case ASN_TIMETICKS:
+            value.number = static_cast<int64_t>(static_cast<uint32_t>(*vb->val.integer));
+            break;
+        case ASN_COUNTER64:
+            value.number = static_cast<int64_t>((static_cast<uint64_t>(vb->val.counter64->high) << 32) |
+                                                static_cast<uint32_t>(vb->val.counter64->low));
+            break;
+        case ASN_OCTET_STR:
+        case ASN_IPADDRESS:
+        case ASN_OPAQUE:
+            value.bytes.assign(reinterpret_cast<const char*>(vb->val.string), vb->val_len);
+            break;
+        case ASN_OBJECT_ID:
+            value.oid = ToOid(vb->val.objid, vb->val_len / sizeof(oid));
+            break;
+        default:
+            break;
     }
     return value;
 }
@@ -115,49 +121,60 @@ SimValue FromVarbind(const netsnmp_variable_list* vb) {
 void SetVarbindValue(netsnmp_variable_list* vb, const SimValue& value) {
     const auto type = static_cast<u_char>(value.type);
     switch (value.type) {
-    case SimType::Integer: {
-        const long number = static_cast<long>(value.number);
-        snmp_set_var_typed_value(vb, type, &number, sizeof number);
-        break;
-    }
-    case SimType::Counter: case SimType::Gauge: case SimType::TimeTicks: {
-        const u_long number = static_cast<u_long>(value.number);
-        snmp_set_var_typed_value(vb, type, &number, sizeof number);
-        break;
-    }
-    case SimType::Counter64: {
-        const auto number = static_cast<uint64_t>(value.number);
-        counter64 wide{static_cast<u_long>(number >> 32), static_cast<u_long>(number & 0xffffffffu)};
-        snmp_set_var_typed_value(vb, type, &wide, sizeof wide);
-        break;
-    }
-    case SimType::ObjectId: {
-        const std::vector<oid> arcs = ToNetSnmp(value.oid);
-        snmp_set_var_typed_value(vb, type, arcs.data(), arcs.size() * sizeof(oid));
-        break;
-    }
-    default:
-        snmp_set_var_typed_value(vb, type, value.bytes.data(), value.bytes.size());
-        break;
+        case SimType::Integer: {
+            const long number = static_cast<long>(value.number);
+            snmp_set_var_typed_value(vb, type, &number, sizeof number);
+            break;
+        }
+        case SimType::Counter:
+        case SimType::Gauge:
+        case SimType::TimeTicks: {
+            const u_long number = static_cast<u_long>(value.number);
+            snmp_set_var_typed_value(vb, type, &number, sizeof number);
+            break;
+        }
+        case SimType::Counter64: {
+            const auto number = static_cast<uint64_t>(value.number);
+            counter64 wide{static_cast<u_long>(number >> 32), static_cast<u_long>(number & 0xffffffffu)};
+            snmp_set_var_typed_value(vb, type, &wide, sizeof wide);
+            break;
+        }
+        case SimType::ObjectId: {
+            const std::vector<oid> arcs = ToNetSnmp(value.oid);
+            snmp_set_var_typed_value(vb, type, arcs.data(), arcs.size() * sizeof(oid));
+            break;
+        }
+        default:
+            snmp_set_var_typed_value(vb, type, value.bytes.data(), value.bytes.size());
+            break;
     }
 }
 
 std::string OperationName(int command) {
     switch (command) {
-    case SNMP_MSG_GET: return "GET";
-    case SNMP_MSG_GETNEXT: return "GETNEXT";
-    case SNMP_MSG_GETBULK: return "GETBULK";
-    case SNMP_MSG_SET: return "SET";
-    default: return "PDU" + std::to_string(command);
+        case SNMP_MSG_GET:
+            return "GET";
+        case SNMP_MSG_GETNEXT:
+            return "GETNEXT";
+        case SNMP_MSG_GETBULK:
+            return "GETBULK";
+        case SNMP_MSG_SET:
+            return "SET";
+        default:
+            return "PDU" + std::to_string(command);
     }
 }
 
 std::string VersionName(long version) {
     switch (version) {
-    case SNMP_VERSION_1: return "v1";
-    case SNMP_VERSION_2c: return "v2c";
-    case SNMP_VERSION_3: return "v3";
-    default: return "v?" + std::to_string(version);
+        case SNMP_VERSION_1:
+            return "v1";
+        case SNMP_VERSION_2c:
+            return "v2c";
+        case SNMP_VERSION_3:
+            return "v3";
+        default:
+            return "v?" + std::to_string(version);
     }
 }
 
@@ -181,8 +198,7 @@ const Oid kSysUpTime{1, 3, 6, 1, 2, 1, 1, 3, 0};
 
 }  // namespace
 
-SimAgent::SimAgent(const SimOptions& options, MibStore& store)
-    : options_(options), store_(store), animator_(store) {
+SimAgent::SimAgent(const SimOptions& options, MibStore& store) : options_(options), store_(store), animator_(store) {
     agent = this;
 }
 
@@ -229,8 +245,7 @@ void SimAgent::StartLibrary() {
     // argument: the library frees those at shutdown.
     snmp_register_callback(SNMP_CALLBACK_APPLICATION, SNMPD_CALLBACK_ACM_CHECK_INITIAL, OnAccessCheck, nullptr);
     init_snmp(kAppName);
-    if (init_master_agent() != 0)
-        throw std::runtime_error("cannot listen on " + ports);
+    if (init_master_agent() != 0) throw std::runtime_error("cannot listen on " + ports);
 }
 
 void SimAgent::RegisterSubtrees() {
@@ -238,8 +253,8 @@ void SimAgent::RegisterSubtrees() {
     for (const Oid& root : store_.Roots()) {
         const std::vector<oid> arcs = ToNetSnmp(root);
         const std::string name = std::string(kAppName) + "-" + std::to_string(++n);
-        netsnmp_handler_registration* registration = netsnmp_create_handler_registration(
-            name.c_str(), OnRequest, arcs.data(), arcs.size(), HANDLER_CAN_RWRITE);
+        netsnmp_handler_registration* registration =
+            netsnmp_create_handler_registration(name.c_str(), OnRequest, arcs.data(), arcs.size(), HANDLER_CAN_RWRITE);
         if (!registration || netsnmp_register_handler(registration) != MIB_REGISTERED_OK)
             snmp_log(LOG_WARNING, "cannot register %s\n", OidText::Format(root).c_str());
     }
@@ -283,20 +298,20 @@ int SimAgent::OnAccessCheck(int, int, void* serverArg, void*) {
 int SimAgent::OnRequest(netsnmp_mib_handler*, netsnmp_handler_registration* registration,
                         netsnmp_agent_request_info* info, netsnmp_request_info* requests) {
     switch (info->mode) {
-    case MODE_GET:
-        agent->ServeGet(info, requests);
-        break;
-    case MODE_GETNEXT:
-        agent->ServeGetNext(registration, info, requests);
-        break;
-    case MODE_SET_RESERVE1:
-        agent->CheckSets(info, requests);
-        break;
-    case MODE_SET_COMMIT:
-        agent->CommitSets(requests);
-        break;
-    default:   // RESERVE2, ACTION, FREE, UNDO: values change only at COMMIT
-        break;
+        case MODE_GET:
+            agent->ServeGet(info, requests);
+            break;
+        case MODE_GETNEXT:
+            agent->ServeGetNext(registration, info, requests);
+            break;
+        case MODE_SET_RESERVE1:
+            agent->CheckSets(info, requests);
+            break;
+        case MODE_SET_COMMIT:
+            agent->CommitSets(requests);
+            break;
+        default:  // RESERVE2, ACTION, FREE, UNDO: values change only at COMMIT
+            break;
     }
     return SNMP_ERR_NOERROR;
 }
@@ -315,7 +330,8 @@ void SimAgent::ServeGet(netsnmp_agent_request_info* info, netsnmp_request_info* 
             SetVarbindValue(vb, cell->value);
         } else {
             const Oid parent(name.begin(), name.end() - 1);
-            netsnmp_set_request_error(info, request, store_.HasChildren(parent) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
+            netsnmp_set_request_error(info, request,
+                                      store_.HasChildren(parent) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
         }
     }
 }
@@ -329,7 +345,7 @@ void SimAgent::ServeGetNext(netsnmp_handler_registration* registration, netsnmp_
         const Oid asked = ToOid(vb->name, vb->name_length);
         // A name before the subtree starts the walk at the subtree itself.
         const auto* next = asked < root ? store_.AtOrAfter(root) : store_.Next(asked);
-        if (!next || !OidText::StartsWith(next->first, root)) continue;   // the agent asks the next subtree
+        if (!next || !OidText::StartsWith(next->first, root)) continue;  // the agent asks the next subtree
         const std::vector<oid> arcs = ToNetSnmp(next->first);
         snmp_set_var_objid(vb, arcs.data(), arcs.size());
         const int askedStatus = faults_.ErrorFor(asked);

@@ -8,8 +8,8 @@
 struct SimOptions {
     int port = 0;
     std::string stateDir;
-    std::vector<std::string> dataPaths;   // empty: the data files shipped with the source
-    int ledPeriodMs = 2000;               // 0 keeps the front panel still
+    std::vector<std::string> dataPaths;  // empty: the data files shipped with the source
+    int ledPeriodMs = 2000;              // 0 keeps the front panel still
 
     // Throws std::invalid_argument with a usage text on a bad command line.
     static SimOptions Parse(int argc, char** argv);

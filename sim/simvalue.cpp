@@ -13,11 +13,16 @@ struct Kind {
 };
 
 constexpr std::array<Kind, 10> kKinds{{
-    {"integer", SimType::Integer},   {"gauge", SimType::Gauge},
-    {"unsigned", SimType::Gauge},    {"counter", SimType::Counter},
-    {"counter64", SimType::Counter64}, {"timeticks", SimType::TimeTicks},
-    {"ipaddress", SimType::IpAddress}, {"string", SimType::OctetString},
-    {"hex", SimType::OctetString},   {"oid", SimType::ObjectId},
+    {"integer", SimType::Integer},
+    {"gauge", SimType::Gauge},
+    {"unsigned", SimType::Gauge},
+    {"counter", SimType::Counter},
+    {"counter64", SimType::Counter64},
+    {"timeticks", SimType::TimeTicks},
+    {"ipaddress", SimType::IpAddress},
+    {"string", SimType::OctetString},
+    {"hex", SimType::OctetString},
+    {"oid", SimType::ObjectId},
 }};
 
 struct TypeName {
@@ -26,11 +31,16 @@ struct TypeName {
 };
 
 constexpr std::array<TypeName, 10> kTypeWords{{
-    {SimType::Integer, "INTEGER"},     {SimType::OctetString, "STRING"},
-    {SimType::Null, "NULL"},           {SimType::ObjectId, "OID"},
-    {SimType::IpAddress, "IPADDRESS"}, {SimType::Counter, "COUNTER"},
-    {SimType::Gauge, "GAUGE"},         {SimType::TimeTicks, "TIMETICKS"},
-    {SimType::Opaque, "OPAQUE"},       {SimType::Counter64, "COUNTER64"},
+    {SimType::Integer, "INTEGER"},
+    {SimType::OctetString, "STRING"},
+    {SimType::Null, "NULL"},
+    {SimType::ObjectId, "OID"},
+    {SimType::IpAddress, "IPADDRESS"},
+    {SimType::Counter, "COUNTER"},
+    {SimType::Gauge, "GAUGE"},
+    {SimType::TimeTicks, "TIMETICKS"},
+    {SimType::Opaque, "OPAQUE"},
+    {SimType::Counter64, "COUNTER64"},
 }};
 
 const Kind* FindKind(const std::string& word) {
@@ -119,11 +129,14 @@ bool SimValue::IsNumericKind(const std::string& kind) {
     const Kind* found = FindKind(kind);
     if (!found) return false;
     switch (found->type) {
-    case SimType::Integer: case SimType::Gauge: case SimType::Counter:
-    case SimType::Counter64: case SimType::TimeTicks:
-        return true;
-    default:
-        return false;
+        case SimType::Integer:
+        case SimType::Gauge:
+        case SimType::Counter:
+        case SimType::Counter64:
+        case SimType::TimeTicks:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -133,24 +146,26 @@ SimValue SimValue::FromText(const std::string& kind, const std::string& text) {
     SimValue value;
     value.type = found->type;
     switch (found->type) {
-    case SimType::Integer:
-        value.number = ParseNumber(text, INT32_MIN, INT32_MAX);
-        break;
-    case SimType::Counter64:
-        value.number = ParseNumber(text, 0, UINT64_MAX);
-        break;
-    case SimType::Gauge: case SimType::Counter: case SimType::TimeTicks:
-        value.number = ParseNumber(text, 0, UINT32_MAX);
-        break;
-    case SimType::IpAddress:
-        value.bytes = ParseIp(text);
-        break;
-    case SimType::ObjectId:
-        value.oid = OidText::Parse(text);
-        break;
-    default:
-        value.bytes = kind == "hex" ? ParseHex(text) : text;
-        break;
+        case SimType::Integer:
+            value.number = ParseNumber(text, INT32_MIN, INT32_MAX);
+            break;
+        case SimType::Counter64:
+            value.number = ParseNumber(text, 0, UINT64_MAX);
+            break;
+        case SimType::Gauge:
+        case SimType::Counter:
+        case SimType::TimeTicks:
+            value.number = ParseNumber(text, 0, UINT32_MAX);
+            break;
+        case SimType::IpAddress:
+            value.bytes = ParseIp(text);
+            break;
+        case SimType::ObjectId:
+            value.oid = OidText::Parse(text);
+            break;
+        default:
+            value.bytes = kind == "hex" ? ParseHex(text) : text;
+            break;
     }
     return value;
 }
@@ -163,20 +178,23 @@ std::string SimValue::TypeWord(SimType type) {
 
 std::string SimValue::JournalText() const {
     switch (type) {
-    case SimType::Integer:
-        return std::to_string(number);
-    case SimType::Counter64: case SimType::Gauge: case SimType::Counter: case SimType::TimeTicks:
-        return std::to_string(static_cast<uint64_t>(number));
-    case SimType::IpAddress: {
-        char text[INET_ADDRSTRLEN] = "";
-        if (bytes.size() == 4) inet_ntop(AF_INET, bytes.data(), text, sizeof text);
-        return bytes.size() == 4 ? text : HexText(bytes);
-    }
-    case SimType::ObjectId:
-        return OidText::Format(oid);
-    case SimType::Null:
-        return "-";
-    default:
-        return HexText(bytes);
+        case SimType::Integer:
+            return std::to_string(number);
+        case SimType::Counter64:
+        case SimType::Gauge:
+        case SimType::Counter:
+        case SimType::TimeTicks:
+            return std::to_string(static_cast<uint64_t>(number));
+        case SimType::IpAddress: {
+            char text[INET_ADDRSTRLEN] = "";
+            if (bytes.size() == 4) inet_ntop(AF_INET, bytes.data(), text, sizeof text);
+            return bytes.size() == 4 ? text : HexText(bytes);
+        }
+        case SimType::ObjectId:
+            return OidText::Format(oid);
+        case SimType::Null:
+            return "-";
+        default:
+            return HexText(bytes);
     }
 }

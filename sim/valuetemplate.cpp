@@ -92,8 +92,8 @@ std::string ArcText(const Oid& index, size_t arc, bool hex) {
 std::string ValueTemplate::Substitute(const std::string& text, const Oid& index) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        const bool hex = text[i] == '$' && i + 2 < text.size() && text[i + 1] == 'x' &&
-                         text[i + 2] >= '1' && text[i + 2] <= '9';
+        const bool hex =
+            text[i] == '$' && i + 2 < text.size() && text[i + 1] == 'x' && text[i + 2] >= '1' && text[i + 2] <= '9';
         const bool dec = text[i] == '$' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
         if (hex) {
             out += ArcText(index, static_cast<size_t>(text[i + 2] - '1'), true);
@@ -108,6 +108,4 @@ std::string ValueTemplate::Substitute(const std::string& text, const Oid& index)
     return out;
 }
 
-int64_t ValueTemplate::Evaluate(const std::string& expression) {
-    return ExpressionReader(expression).ReadAll();
-}
+int64_t ValueTemplate::Evaluate(const std::string& expression) { return ExpressionReader(expression).ReadAll(); }

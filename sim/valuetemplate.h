@@ -12,5 +12,5 @@
 class ValueTemplate {
 public:
     static std::string Substitute(const std::string& text, const Oid& index);
-    static int64_t Evaluate(const std::string& expression);   // throws std::invalid_argument
+    static int64_t Evaluate(const std::string& expression);  // throws std::invalid_argument
 };

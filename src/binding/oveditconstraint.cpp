@@ -20,17 +20,25 @@
 
 namespace {
 
-constexpr int DefaultMaxLength = 32767;   // what QLineEdit takes for "no limit"
+constexpr int DefaultMaxLength = 32767;  // what QLineEdit takes for "no limit"
 constexpr int RefusedKeyHz = 1000;
 constexpr int RefusedKeyMs = 200;
 
 // Messages of the common table, by number.
-enum Message { BadSpecifier = 2, EmptyValue = 3, StringTooLong = 4, StringLength = 5, HexTooLong = 6,
-               HexLength = 7, NumberRange = 8, TooManyNumbers = 9, NumberCount = 10, NumbersRange = 11 };
+enum Message {
+    BadSpecifier = 2,
+    EmptyValue = 3,
+    StringTooLong = 4,
+    StringLength = 5,
+    HexTooLong = 6,
+    HexLength = 7,
+    NumberRange = 8,
+    TooManyNumbers = 9,
+    NumberCount = 10,
+    NumbersRange = 11
+};
 
-std::string Text(Message number) {
-    return OvMessageTables::GeneralText(-number);
-}
+std::string Text(Message number) { return OvMessageTables::GeneralText(-number); }
 
 struct TypeBounds {
     char type;
@@ -40,13 +48,17 @@ struct TypeBounds {
 
 constexpr double Largest = std::numeric_limits<double>::max();
 constexpr TypeBounds Bounds[] = {
-    {'i', -2147483648.0, 2147483647.0}, {'u', 0, 4294967295.0}, {'f', -Largest, Largest},
-    {'h', 0, 0},                        {'s', 0, 0},            {'n', 0, 4294967295.0},
+    {'i', -2147483648.0, 2147483647.0},
+    {'u', 0, 4294967295.0},
+    {'f', -Largest, Largest},
+    {'h', 0, 0},
+    {'s', 0, 0},
+    {'n', 0, 4294967295.0},
 };
 
 const TypeBounds* BoundsOf(char type) {
-    const auto* found = std::find_if(std::begin(Bounds), std::end(Bounds),
-                                     [type](const TypeBounds& b) { return b.type == type; });
+    const auto* found =
+        std::find_if(std::begin(Bounds), std::end(Bounds), [type](const TypeBounds& b) { return b.type == type; });
     return found == std::end(Bounds) ? nullptr : found;
 }
 
@@ -59,15 +71,25 @@ public:
         int width = 0;
         while (at_ < options_.size()) {
             switch (options_[at_++]) {
-            case 'n': rule_.Minimum = Number(); break;
-            case 'x': rule_.Maximum = Number(); break;
-            case 'l': rule_.Length = Digits(); ReadFlags(); break;
-            case 'w': width = Digits(); break;
-            case 'e':
-                if (at_ >= options_.size()) throw OvException::General(-BadSpecifier);
-                rule_.AdvanceChar = options_[at_++];
-                break;
-            default: throw OvException::General(-BadSpecifier);
+                case 'n':
+                    rule_.Minimum = Number();
+                    break;
+                case 'x':
+                    rule_.Maximum = Number();
+                    break;
+                case 'l':
+                    rule_.Length = Digits();
+                    ReadFlags();
+                    break;
+                case 'w':
+                    width = Digits();
+                    break;
+                case 'e':
+                    if (at_ >= options_.size()) throw OvException::General(-BadSpecifier);
+                    rule_.AdvanceChar = options_[at_++];
+                    break;
+                default:
+                    throw OvException::General(-BadSpecifier);
             }
         }
         return width;
@@ -84,9 +106,12 @@ private:
     double Number() { return OvNumberText::LeadingDouble(Run("-0123456789.")); }
     int32_t Digits() { return OvNumberText::LeadingInt32(Run("0123456789")); }
     void ReadFlags() {
-        static constexpr struct { char letter; uint8_t flag; } Flags[] = {
-            {'a', OvEditConstraint::AdvanceWhenFull}, {'f', OvEditConstraint::ExactLength},
-            {'n', OvEditConstraint::NotEmpty}};
+        static constexpr struct {
+            char letter;
+            uint8_t flag;
+        } Flags[] = {{'a', OvEditConstraint::AdvanceWhenFull},
+                     {'f', OvEditConstraint::ExactLength},
+                     {'n', OvEditConstraint::NotEmpty}};
         for (int read = 0; read < 3 && at_ < options_.size(); ++read) {
             const auto* flag = std::find_if(std::begin(Flags), std::end(Flags),
                                             [this](const auto& f) { return f.letter == options_[at_]; });
@@ -124,9 +149,7 @@ bool IsPlaceholder(const QString& text) {
     return text == QLatin1String(OV_NULL_VALUE) || text == QLatin1String(OV_NOTDONE_VALUE);
 }
 
-bool IsDigit(QChar c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
 
 // The first character the rule does not let the user type; -1 for none.
 int FirstRefused(const OvEditConstraint::Rule& rule, const QString& text) {
@@ -135,15 +158,24 @@ int FirstRefused(const OvEditConstraint::Rule& rule, const QString& text) {
         const QChar c = text[i];
         bool allowed = IsDigit(c);
         switch (rule.Type) {
-        case 'i': allowed = allowed || (c == '-' && i == 0); break;
-        case 'f':
-            allowed = allowed || (c == '-' && i == 0) || (c == '.' && !pointSeen);
-            pointSeen = pointSeen || c == '.';
-            break;
-        case 'h': allowed = allowed || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); break;
-        case 'n': allowed = allowed || (c == QChar::fromLatin1(rule.Delimiter) && i > 0 && text[i - 1] != c); break;
-        case 's': allowed = true; break;
-        default: break;   // 'u': digits only
+            case 'i':
+                allowed = allowed || (c == '-' && i == 0);
+                break;
+            case 'f':
+                allowed = allowed || (c == '-' && i == 0) || (c == '.' && !pointSeen);
+                pointSeen = pointSeen || c == '.';
+                break;
+            case 'h':
+                allowed = allowed || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+                break;
+            case 'n':
+                allowed = allowed || (c == QChar::fromLatin1(rule.Delimiter) && i > 0 && text[i - 1] != c);
+                break;
+            case 's':
+                allowed = true;
+                break;
+            default:
+                break;  // 'u': digits only
         }
         if (!allowed) return i;
     }
@@ -223,8 +255,8 @@ void OvEditConstraint::AddRules(const std::string& format, const std::vector<QLi
 }
 
 void OvEditConstraint::RemoveRule(QLineEdit* edit) {
-    const auto found = std::find_if(rules_.begin(), rules_.end(),
-                                    [edit](const auto& r) { return edit && r->Edit == edit; });
+    const auto found =
+        std::find_if(rules_.begin(), rules_.end(), [edit](const auto& r) { return edit && r->Edit == edit; });
     if (found == rules_.end()) return;
     EditHandlers::SetOnChange(edit, (*found)->SavedChange);
     EditHandlers::SetOnExit(edit, (*found)->SavedExit);
@@ -236,8 +268,8 @@ void OvEditConstraint::RememberText(QLineEdit* edit) {
 }
 
 OvEditConstraint::Rule* OvEditConstraint::RuleOf(const QLineEdit* edit) const {
-    const auto found = std::find_if(rules_.begin(), rules_.end(),
-                                    [edit](const auto& r) { return edit && r->Edit == edit; });
+    const auto found =
+        std::find_if(rules_.begin(), rules_.end(), [edit](const auto& r) { return edit && r->Edit == edit; });
     return found == rules_.end() ? nullptr : found->get();
 }
 
@@ -270,38 +302,39 @@ void OvEditConstraint::Changed(QLineEdit* edit) {
 
 std::string OvEditConstraint::ExitMessage(const Rule& rule, const std::string& text) const {
     switch (rule.Type) {
-    case 'h':
-    case 's': {
-        const auto size = static_cast<int32_t>(text.size());
-        const bool hex = rule.Type == 'h';
-        if (rule.Length <= 0) return "";
-        const std::string length = std::to_string(rule.Length);
-        if (rule.Flags & ExactLength)
-            return size == rule.Length ? "" : Replaced(Text(hex ? HexLength : StringLength), {{"[LEN]", length}});
-        return size <= rule.Length ? "" : Replaced(Text(hex ? HexTooLong : StringTooLong), {{"[MAXLEN]", length}});
-    }
-    case 'n': {
-        OvNumList<uint32_t> numbers;
-        numbers.Delimiter = rule.Delimiter;
-        const bool clean = numbers.Parse(text);
-        const std::string delimiter(1, rule.Delimiter);
-        const std::string count = std::to_string(rule.Length);
-        if (rule.Length > 0 && (rule.Flags & ExactLength) && numbers.Count() != rule.Length)
-            return Replaced(Text(NumberCount), {{"[DELIMITER]", delimiter}, {"[COUNT]", count}});
-        if (rule.Length > 0 && !(rule.Flags & ExactLength) && numbers.Count() > rule.Length)
-            return Replaced(Text(TooManyNumbers), {{"[DELIMITER]", delimiter}, {"[MAXCOUNT]", count}});
-        const auto minimum = static_cast<uint32_t>(std::clamp(rule.Minimum, 0.0, 4294967295.0));
-        const auto maximum = static_cast<uint32_t>(std::clamp(rule.Maximum, 0.0, 4294967295.0));
-        if (clean && numbers.AllInRange(minimum, maximum)) return "";
-        return Replaced(Text(NumbersRange),
-                        {{"[DELIMITER]", delimiter}, {"[MIN]", Unsigned(rule.Minimum)}, {"[MAX]", Unsigned(rule.Maximum)}});
-    }
-    default: {   // the numbers 'i', 'u', 'f'
-        double value = 0;
-        if (ReadNumber(text, rule.Type, value) && value >= rule.Minimum && value <= rule.Maximum) return "";
-        return Replaced(Text(NumberRange), {{"[MIN]", OvNumberText::DoubleText(rule.Minimum)},
-                                            {"[MAX]", OvNumberText::DoubleText(rule.Maximum)}});
-    }
+        case 'h':
+        case 's': {
+            const auto size = static_cast<int32_t>(text.size());
+            const bool hex = rule.Type == 'h';
+            if (rule.Length <= 0) return "";
+            const std::string length = std::to_string(rule.Length);
+            if (rule.Flags & ExactLength)
+                return size == rule.Length ? "" : Replaced(Text(hex ? HexLength : StringLength), {{"[LEN]", length}});
+            return size <= rule.Length ? "" : Replaced(Text(hex ? HexTooLong : StringTooLong), {{"[MAXLEN]", length}});
+        }
+        case 'n': {
+            OvNumList<uint32_t> numbers;
+            numbers.Delimiter = rule.Delimiter;
+            const bool clean = numbers.Parse(text);
+            const std::string delimiter(1, rule.Delimiter);
+            const std::string count = std::to_string(rule.Length);
+            if (rule.Length > 0 && (rule.Flags & ExactLength) && numbers.Count() != rule.Length)
+                return Replaced(Text(NumberCount), {{"[DELIMITER]", delimiter}, {"[COUNT]", count}});
+            if (rule.Length > 0 && !(rule.Flags & ExactLength) && numbers.Count() > rule.Length)
+                return Replaced(Text(TooManyNumbers), {{"[DELIMITER]", delimiter}, {"[MAXCOUNT]", count}});
+            const auto minimum = static_cast<uint32_t>(std::clamp(rule.Minimum, 0.0, 4294967295.0));
+            const auto maximum = static_cast<uint32_t>(std::clamp(rule.Maximum, 0.0, 4294967295.0));
+            if (clean && numbers.AllInRange(minimum, maximum)) return "";
+            return Replaced(
+                Text(NumbersRange),
+                {{"[DELIMITER]", delimiter}, {"[MIN]", Unsigned(rule.Minimum)}, {"[MAX]", Unsigned(rule.Maximum)}});
+        }
+        default: {  // the numbers 'i', 'u', 'f'
+            double value = 0;
+            if (ReadNumber(text, rule.Type, value) && value >= rule.Minimum && value <= rule.Maximum) return "";
+            return Replaced(Text(NumberRange), {{"[MIN]", OvNumberText::DoubleText(rule.Minimum)},
+                                                {"[MAX]", OvNumberText::DoubleText(rule.Maximum)}});
+        }
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "edithandlers.h"
 
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>

@@ -10,6 +10,4 @@ inline QString ToQt(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-inline std::string FromQt(const QString& text) {
-    return text.toLatin1().toStdString();
-}
+inline std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }

@@ -31,13 +31,9 @@ std::string TextOf(const OvMultiEdit::Edits& edits, size_t i) {
     return edit ? FromQt(edit->text()) : std::string();
 }
 
-uint32_t NumberOf(const OvMultiEdit::Edits& edits, size_t i) {
-    return OvNumberText::LeadingUInt32(TextOf(edits, i));
-}
+uint32_t NumberOf(const OvMultiEdit::Edits& edits, size_t i) { return OvNumberText::LeadingUInt32(TextOf(edits, i)); }
 
-std::string Hex(unsigned char byte) {
-    return OvHexText::FromBytes(std::string(1, static_cast<char>(byte)));
-}
+std::string Hex(unsigned char byte) { return OvHexText::FromBytes(std::string(1, static_cast<char>(byte))); }
 
 // Shows count bytes (all of them for count 0) as hex, one per edit; edits
 // beyond the bytes are cleared.
@@ -76,7 +72,7 @@ std::string JoinNumbers(const OvMultiEdit::Edits& edits, size_t count) {
     return text;
 }
 
-constexpr uint32_t TickUnits[] = {8640000, 360000, 6000, 100, 1};   // days to hundredths
+constexpr uint32_t TickUnits[] = {8640000, 360000, 6000, 100, 1};  // days to hundredths
 
 void ShowTicks(const std::string& bytes, const OvMultiEdit::Edits& edits) {
     Require(edits, 5);
@@ -99,10 +95,10 @@ void ShowDateTime(const std::string& text, const OvMultiEdit::Edits& edits) {
     Require(edits, 10);
     OvDateTime time;
     time.Parse(text);
-    const std::string fields[] = {std::to_string(time.Year),        std::to_string(time.Month),
-                                  std::to_string(time.Day),         std::to_string(time.Hour),
-                                  std::to_string(time.Minutes),     std::to_string(time.Seconds),
-                                  std::to_string(time.DeciSeconds), std::string(1, time.Direction),
+    const std::string fields[] = {std::to_string(time.Year),         std::to_string(time.Month),
+                                  std::to_string(time.Day),          std::to_string(time.Hour),
+                                  std::to_string(time.Minutes),      std::to_string(time.Seconds),
+                                  std::to_string(time.DeciSeconds),  std::string(1, time.Direction),
                                   std::to_string(time.HoursFromUTC), std::to_string(time.MinutesFromUTC)};
     for (size_t i = 0; i < 10; ++i) Put(edits, i, fields[i]);
 }
@@ -142,44 +138,63 @@ std::string CollectCalendar(const OvMultiEdit::Edits& edits) {
 void OvMultiEdit::Show(uint32_t syntax, const std::string& text, const std::string& bytes, const Edits& edits) {
     if (text == OV_NULL_VALUE) return;
     switch (syntax) {
-    case SYN_BITSTR:
-    case SYN_OCTETSTR:
-    case SYN_OPAQUE: return ShowHexBytes(bytes, 0, edits);
-    case SYN_MACADDRESS: return ShowHexBytes(bytes, 6, edits);
-    case SYN_IPV6ADDRESS: return ShowHexBytes(bytes, 16, edits);
-    case SYN_OBJECTID: {
-        const std::vector<std::string> parts = DottedParts(text);
-        Require(edits, parts.size());
-        for (size_t i = 0; i < edits.size(); ++i)
-            Put(edits, i, i < parts.size() ? std::to_string(OvNumberText::LeadingUInt32(parts[i])) : "");
-        return;
-    }
-    case SYN_IPADDRESS:
-    case SYN_NSAPADDR:
-        Require(edits, 4);
-        for (size_t i = 0; i < 4; ++i)
-            Put(edits, i, i < bytes.size() ? std::to_string(static_cast<unsigned char>(bytes[i])) : "0");
-        return;
-    case SYN_TIMETICKS: return ShowTicks(bytes, edits);
-    case SYN_DATETIME: return ShowDateTime(text, edits);
-    case SYN_BCDATETIME: return ShowCalendar(text, edits);
-    default: Require(edits, 1); return Put(edits, 0, text);
+        case SYN_BITSTR:
+        case SYN_OCTETSTR:
+        case SYN_OPAQUE:
+            return ShowHexBytes(bytes, 0, edits);
+        case SYN_MACADDRESS:
+            return ShowHexBytes(bytes, 6, edits);
+        case SYN_IPV6ADDRESS:
+            return ShowHexBytes(bytes, 16, edits);
+        case SYN_OBJECTID: {
+            const std::vector<std::string> parts = DottedParts(text);
+            Require(edits, parts.size());
+            for (size_t i = 0; i < edits.size(); ++i)
+                Put(edits, i, i < parts.size() ? std::to_string(OvNumberText::LeadingUInt32(parts[i])) : "");
+            return;
+        }
+        case SYN_IPADDRESS:
+        case SYN_NSAPADDR:
+            Require(edits, 4);
+            for (size_t i = 0; i < 4; ++i)
+                Put(edits, i, i < bytes.size() ? std::to_string(static_cast<unsigned char>(bytes[i])) : "0");
+            return;
+        case SYN_TIMETICKS:
+            return ShowTicks(bytes, edits);
+        case SYN_DATETIME:
+            return ShowDateTime(text, edits);
+        case SYN_BCDATETIME:
+            return ShowCalendar(text, edits);
+        default:
+            Require(edits, 1);
+            return Put(edits, 0, text);
     }
 }
 
 std::string OvMultiEdit::Collect(uint32_t syntax, const Edits& edits) {
     switch (syntax) {
-    case SYN_BITSTR:
-    case SYN_OCTETSTR:
-    case SYN_OPAQUE: return JoinHexBytes(edits, 0);
-    case SYN_MACADDRESS: return JoinHexBytes(edits, 6);
-    case SYN_IPV6ADDRESS: return JoinHexBytes(edits, 16);
-    case SYN_OBJECTID: return JoinNumbers(edits, edits.size());
-    case SYN_IPADDRESS:
-    case SYN_NSAPADDR: Require(edits, 4); return JoinNumbers(edits, 4);
-    case SYN_TIMETICKS: return CollectTicks(edits);
-    case SYN_DATETIME: return CollectDateTime(edits);
-    case SYN_BCDATETIME: return CollectCalendar(edits);
-    default: Require(edits, 1); return TextOf(edits, 0);
+        case SYN_BITSTR:
+        case SYN_OCTETSTR:
+        case SYN_OPAQUE:
+            return JoinHexBytes(edits, 0);
+        case SYN_MACADDRESS:
+            return JoinHexBytes(edits, 6);
+        case SYN_IPV6ADDRESS:
+            return JoinHexBytes(edits, 16);
+        case SYN_OBJECTID:
+            return JoinNumbers(edits, edits.size());
+        case SYN_IPADDRESS:
+        case SYN_NSAPADDR:
+            Require(edits, 4);
+            return JoinNumbers(edits, 4);
+        case SYN_TIMETICKS:
+            return CollectTicks(edits);
+        case SYN_DATETIME:
+            return CollectDateTime(edits);
+        case SYN_BCDATETIME:
+            return CollectCalendar(edits);
+        default:
+            Require(edits, 1);
+            return TextOf(edits, 0);
     }
 }

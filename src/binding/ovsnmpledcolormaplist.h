@@ -23,8 +23,8 @@ public:
     int32_t OffColour;
     int32_t NoDataColour;
 
-    OvSNMPLedColorMapList(const OvSNMPLedColour* table, uint8_t valueMask, uint8_t blinkMask,
-                          int32_t offColour, int32_t noDataColour);
+    OvSNMPLedColorMapList(const OvSNMPLedColour* table, uint8_t valueMask, uint8_t blinkMask, int32_t offColour,
+                          int32_t noDataColour);
 
     // Appends the rows of a further table, its ending row left out.
     void Append(const OvSNMPLedColour* table);

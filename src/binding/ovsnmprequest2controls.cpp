@@ -20,9 +20,7 @@ constexpr const char* StatusTemplates[] = {
     "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].",
 };
 
-std::string OkText() {
-    return OvMessageTables::OwnText(0);
-}
+std::string OkText() { return OvMessageTables::OwnText(0); }
 
 // "hh:nn:ss" on a 12-hour clock and the locale's AM or PM.
 std::string TimeOfDay() {
@@ -56,17 +54,11 @@ OvSNMPRequest2Controls::~OvSNMPRequest2Controls() {
     Busy = false;
 }
 
-void OvSNMPRequest2Controls::SetStatusTarget(QPlainTextEdit* memo) {
-    statusTarget_ = memo;
-}
+void OvSNMPRequest2Controls::SetStatusTarget(QPlainTextEdit* memo) { statusTarget_ = memo; }
 
-void OvSNMPRequest2Controls::SetStatusTarget(StatusBar* bar) {
-    statusTarget_ = bar;
-}
+void OvSNMPRequest2Controls::SetStatusTarget(StatusBar* bar) { statusTarget_ = bar; }
 
-void OvSNMPRequest2Controls::SetStatusTarget(StatusPanel* panel) {
-    statusTarget_ = panel;
-}
+void OvSNMPRequest2Controls::SetStatusTarget(StatusPanel* panel) { statusTarget_ = panel; }
 
 void OvSNMPRequest2Controls::ShowStatus(const std::string& text) {
     if (!statusTarget_) return;

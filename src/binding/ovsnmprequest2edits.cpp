@@ -24,9 +24,7 @@ constexpr int32_t NoOptionList = -520;
 constexpr int32_t BadControl = -521;
 constexpr int32_t NotEnoughControls = -522;
 
-bool IsBooleanSyntax(uint32_t syntax) {
-    return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16;
-}
+bool IsBooleanSyntax(uint32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
 // The option of a text: by its shown text first, then by its stored value.
 int OptionIndex(const OvOptionList& options, const std::string& text) {
@@ -35,8 +33,10 @@ int OptionIndex(const OvOptionList& options, const std::string& text) {
 }
 
 void SetControlText(QWidget* control, const std::string& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(ToQt(text));
-    else if (auto* label = qobject_cast<QLabel*>(control)) label->setText(ToQt(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(ToQt(text));
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(ToQt(text));
 }
 
 std::string ControlText(const QWidget* control) {
@@ -108,9 +108,8 @@ void OvSNMPRequest2Edits::BindListView(::ListView* view, bool editSelectedRow) {
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     view->setPalette(palette);
     previousSelect_ = view->OnSelectItem();
-    view->SetOnSelectItem([this](::ListView* sender, QTreeWidgetItem* item, bool selected) {
-        SelectItem(sender, item, selected);
-    });
+    view->SetOnSelectItem(
+        [this](::ListView* sender, QTreeWidgetItem* item, bool selected) { SelectItem(sender, item, selected); });
     EditSelectedRow = editSelectedRow;
     BuildColumns();
 }
@@ -342,8 +341,8 @@ void OvSNMPRequest2Edits::BuildColumns() {
     if (ListView->ColumnCount() >= list.ShownCount() + list.UnshownCount()) return;
     ListView->ClearColumns();
     for (int i : ColumnItems())
-        ListView->AddColumn(ToQt(list.Item(i).Caption), list.IsUnshown(i) ? ::ListView::HiddenWidth
-                                                                          : ::ListView::HeaderWidth);
+        ListView->AddColumn(ToQt(list.Item(i).Caption),
+                            list.IsUnshown(i) ? ::ListView::HiddenWidth : ::ListView::HeaderWidth);
 }
 
 void OvSNMPRequest2Edits::AddRow() {
@@ -367,9 +366,7 @@ void OvSNMPRequest2Edits::EnableControls(bool enabled) {
             if (control) control->setEnabled(enabled);
 }
 
-void OvSNMPRequest2Edits::SetConstraintOwner(QWidget* owner) {
-    Constraints->Owner = owner;
-}
+void OvSNMPRequest2Edits::SetConstraintOwner(QWidget* owner) { Constraints->Owner = owner; }
 
 void OvSNMPRequest2Edits::BeforeGet() {
     if (!ListView) return;

@@ -35,7 +35,7 @@ public:
         uint32_t PartSyntax = 0;
         const OvOptionList* PartOptions = nullptr;
         int32_t ControlCount = 0;
-        std::vector<int32_t> Bits;   // check boxes bound to single bits
+        std::vector<int32_t> Bits;  // check boxes bound to single bits
         std::vector<QPointer<QWidget>> Controls;
     };
 

@@ -40,17 +40,14 @@ OvSNMPRequest2Leds::OvSNMPRequest2Leds(QWidget* owner) : OvSNMPRequest2Controls(
     BlinkTimer.start(BlinkIntervalMs);
 }
 
-OvSNMPRequest2Leds::~OvSNMPRequest2Leds() {
-    StopPolling();
-}
+OvSNMPRequest2Leds::~OvSNMPRequest2Leds() { StopPolling(); }
 
 QColor OvSNMPRequest2Leds::ToColour(int32_t colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 void OvSNMPRequest2Leds::Paint(const OvSNMPLed& led, int32_t colour) {
-    if (!led.Shape)
-        return;
+    if (!led.Shape) return;
     led.Shape->SetFillColour(ToColour(colour));
     led.Shape->SetOutlineColour(ToColour(colour));
     led.Shape->show();
@@ -77,8 +74,7 @@ void OvSNMPRequest2Leds::AddLeds(int itemIndex, const std::string& byteIndexes, 
         shape->show();
         AddLed(itemIndex, indexes[i], map, shape);
     }
-    if (auto* frame = qobject_cast<QFrame*>(panel))
-        frame->setFrameShape(QFrame::NoFrame);
+    if (auto* frame = qobject_cast<QFrame*>(panel)) frame->setFrameShape(QFrame::NoFrame);
 }
 
 void OvSNMPRequest2Leds::SetLedMode(int32_t mode, int32_t singleByteLeds) {
@@ -126,14 +122,12 @@ void OvSNMPRequest2Leds::Poll() {
 
 void OvSNMPRequest2Leds::ShowValues() {
     BlinkTicks = 0;
-    for (const auto& led : Leds)
-        EvaluateLed(*led);
+    for (const auto& led : Leds) EvaluateLed(*led);
     PaintLeds();
 }
 
 void OvSNMPRequest2Leds::SetNoData(OvSNMPLed& led) {
-    if (led.ColourMap->NoDataColour == OvSNMPLedColorMapList::NoColour)
-        throw OvException::Own(PartOutOfRange);
+    if (led.ColourMap->NoDataColour == OvSNMPLedColorMapList::NoColour) throw OvException::Own(PartOutOfRange);
     led.Colour = led.ColourMap->NoDataColour;
     led.Blinking = false;
 }
@@ -144,8 +138,7 @@ void OvSNMPRequest2Leds::EvaluateLed(OvSNMPLed& led) {
     const std::string bytes = TextToBytes(text, item.Syntax);
     const auto byteAt = [&bytes](size_t index) { return static_cast<uint8_t>(bytes[index]); };
     const auto index = static_cast<size_t>(led.ByteIndex);
-    if (led.ByteIndex < 0 || index >= bytes.size())
-        return SetNoData(led);
+    if (led.ByteIndex < 0 || index >= bytes.size()) return SetNoData(led);
     const OvSNMPLedColorMapList& map = *led.ColourMap;
     const uint8_t status = byteAt(index);
     if (LedMode != 2 || led.ByteIndex < SingleByteLeds) {
@@ -163,8 +156,7 @@ void OvSNMPRequest2Leds::EvaluateLed(OvSNMPLed& led) {
     }
     // A value that ends after the status byte lacks the colour: as good as
     // a missing status byte.
-    if (index + 1 >= bytes.size())
-        return SetNoData(led);
+    if (index + 1 >= bytes.size()) return SetNoData(led);
     led.Blinking = (status & map.BlinkMask) != 0;
     led.Colour = map.LookupColour(byteAt(index + 1) & map.ValueMask);
 }
@@ -181,8 +173,7 @@ void OvSNMPRequest2Leds::PaintLeds() {
         const bool showsOff = led->Shape && led->Shape->FillColour() == ToColour(off);
         Paint(*led, showsOff || BlinkTicks > BlinkLimit ? led->Colour : off);
     }
-    if (anyBlinking)
-        ++BlinkTicks;
+    if (anyBlinking) ++BlinkTicks;
 }
 
 void OvSNMPRequest2Leds::GetFailed(const OvSNMPError& record) {

@@ -22,17 +22,18 @@ const OvOptionDef kOtherDisableEnable[] = {{1, "other"}, {2, "disable"}, {3, "en
 const OvOptionDef kVersions[] = {{1, "version-1"}, {2, "version-2"}, {}};
 
 const OvOptionList kOptionLists[] = {
-    {kOtherDisabledEnabled, OvOptionList::IntegerValues}, {kOtherDisabledEnabled, OvOptionList::IntegerValues},
-    {kOtherDisabledEnabled, OvOptionList::IntegerValues}, {kQuerierStates, OvOptionList::IntegerValues},
-    {kOtherDisableEnable, OvOptionList::IntegerValues},   {kOtherDisableEnable, OvOptionList::IntegerValues},
+    {kOtherDisabledEnabled, OvOptionList::IntegerValues},
+    {kOtherDisabledEnabled, OvOptionList::IntegerValues},
+    {kOtherDisabledEnabled, OvOptionList::IntegerValues},
+    {kQuerierStates, OvOptionList::IntegerValues},
+    {kOtherDisableEnable, OvOptionList::IntegerValues},
+    {kOtherDisableEnable, OvOptionList::IntegerValues},
     {kVersions, OvOptionList::IntegerValues},
 };
 
 }  // namespace
 
-const OvOptionList& TConfigForm::OptionList(int number) {
-    return kOptionLists[std::clamp(number, 1, 7) - 1];
-}
+const OvOptionList& TConfigForm::OptionList(int number) { return kOptionLists[std::clamp(number, 1, 7) - 1]; }
 
 TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("ConfigForm"));
@@ -53,19 +54,15 @@ void TConfigForm::showEvent(QShowEvent* event) {
 
 TConfigForm::~TConfigForm() {
     FormClose();
-    if (ConfigForm == this)
-        ConfigForm = nullptr;
+    if (ConfigForm == this) ConfigForm = nullptr;
 }
 
 void TConfigForm::Adopt(OvSNMPRequest2Edits* binding) {
-    if (FormType != NotSetUp)
-        throw OvException("Can not change Type of a Config Form!", OvException::PageSetupError);
+    if (FormType != NotSetUp) throw OvException("Can not change Type of a Config Form!", OvException::PageSetupError);
     Bindings.append(binding);
 }
 
-void TConfigForm::GrowTo(const QWidget* panel) {
-    resize(size().expandedTo(panel->size()));
-}
+void TConfigForm::GrowTo(const QWidget* panel) { resize(size().expandedTo(panel->size())); }
 
 TSNMPEditorPanel* TConfigForm::SetupEditor(OvSNMPRequest2Edits* binding) {
     Adopt(binding);
@@ -83,21 +80,17 @@ TSNMPListViewPanel* TConfigForm::SetupListView(OvSNMPRequest2Edits* binding, int
     auto* panel = new TSNMPListViewPanel(this, binding);
     panel->FitForm(this);
     GrowTo(panel);
-    if (addValue)
-        panel->SetAddStatus(addItem, addValue);
-    if (deleteValue)
-        panel->SetDeleteStatus(deleteItem, deleteValue);
+    if (addValue) panel->SetAddStatus(addItem, addValue);
+    if (deleteValue) panel->SetDeleteStatus(deleteItem, deleteValue);
     return panel;
 }
 
 void TConfigForm::RefreshPage() {
-    if (FormType == NotSetUp || closed_)
-        return;
+    if (FormType == NotSetUp || closed_) return;
     if (FormType != EditorPage && FormType != TablePage)
         throw OvException("Refresh a Form with unknown Form Type!", OvException::PageSetupError);
     OvSNMPRequest2Edits* binding = Bindings.first();
-    if (CurrentBinding)
-        CurrentBinding->Request.Alive = false;
+    if (CurrentBinding) CurrentBinding->Request.Alive = false;
     CurrentBinding = binding;
     binding->Request.Alive = true;
     try {
@@ -113,13 +106,11 @@ void TConfigForm::done(int result) {
 }
 
 void TConfigForm::FormClose() {
-    if (closed_)
-        return;
+    if (closed_) return;
     closed_ = true;
     for (OvSNMPRequest2Edits* binding : Bindings) {
         binding->Request.Alive = false;
-        while (binding->Busy)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (binding->Busy) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         delete binding;
     }
     Bindings.clear();

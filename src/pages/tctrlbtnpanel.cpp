@@ -48,8 +48,8 @@ QPushButton* TCtrlBtnPanel::MakeButton(const QString& caption, const QString& pi
 }
 
 QList<QWidget*> TCtrlBtnPanel::StackedControls() const {
-    return {CountText,    SamplesLabel,   RefreshButton,  EditButton,        SetCheckedButton,
-            AddButton,    DeleteButton,   CheckAllButton, ClearChecksButton, CloseButton};
+    return {CountText, SamplesLabel, RefreshButton,  EditButton,        SetCheckedButton,
+            AddButton, DeleteButton, CheckAllButton, ClearChecksButton, CloseButton};
 }
 
 void TCtrlBtnPanel::ArrangeButtons() {
@@ -57,8 +57,7 @@ void TCtrlBtnPanel::ArrangeButtons() {
     for (QWidget* control : StackedControls()) {
         const int height = control->sizeHint().height();
         control->setGeometry(LeftMargin, top, ButtonWidth, height);
-        if (!control->isHidden())
-            top += height + Spacing;
+        if (!control->isHidden()) top += height + Spacing;
     }
     setMinimumHeight(top + TopMargin);
 }

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "messagebox.h"
-#include "ovlatin1.h"
 #include "ovexception.h"
+#include "ovlatin1.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpvarlist.h"
@@ -22,15 +22,12 @@
 
 namespace {
 
-QColor FromColourValue(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+QColor FromColourValue(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 std::string BitNumbers(int count) {
     std::string list;
     for (int n = 0; n < count; ++n) {
-        if (n)
-            list += ',';
+        if (n) list += ',';
         list += std::to_string(n);
     }
     return list;
@@ -47,8 +44,7 @@ TEditsPanel::TEditsPanel(QWidget* parent, OvSNMPRequest2Edits* binding) : QFrame
     NoteLabel->hide();
     BuildRows();
     for (int i = 0; i < Rows.size(); ++i)
-        if (!EditCtrl->Request.List.IsSettable(i))
-            SetRowReadOnly(i);
+        if (!EditCtrl->Request.List.IsSettable(i)) SetRowReadOnly(i);
 }
 
 void TEditsPanel::BuildRows() {
@@ -57,8 +53,8 @@ void TEditsPanel::BuildRows() {
         const OvSNMPVarItem& item = list.Item(i);
         Row row;
         const bool settable = list.IsSettable(i);
-        row.RowKind = item.Options ? (settable ? WritableCombo : ReadOnlyOptionEdit)
-                                   : (settable ? WritableEdit : ReadOnlyEdit);
+        row.RowKind =
+            item.Options ? (settable ? WritableCombo : ReadOnlyOptionEdit) : (settable ? WritableEdit : ReadOnlyEdit);
         row.Spec = "%s";
         row.CheckBox = new QCheckBox(rowArea_);
         row.CheckBox->setFixedWidth(CheckBoxWidth);
@@ -95,8 +91,7 @@ bool TEditsPanel::IsRowReadOnly(int row) const {
 
 bool TEditsPanel::AllRowsReadOnly() const {
     for (int i = 0; i < Rows.size(); ++i)
-        if (!IsRowReadOnly(i))
-            return false;
+        if (!IsRowReadOnly(i)) return false;
     return true;
 }
 
@@ -126,8 +121,7 @@ void TEditsPanel::SetRowReadOnly(int aIdx) {
 }
 
 void TEditsPanel::SetRowEditable(int aIdx) {
-    if (aIdx < 0 || aIdx >= Rows.size())
-        return;
+    if (aIdx < 0 || aIdx >= Rows.size()) return;
     Row& row = Rows[aIdx];
     row.CheckBox->setEnabled(true);
     row.CheckBox->show();
@@ -162,8 +156,7 @@ void TEditsPanel::ShowRow(int row) {
     Rows[row].CaptionLabel->show();
     Rows[row].ValueControl->show();
     // A read-only row keeps its check box hidden.
-    if (Rows[row].CheckBox->isEnabled())
-        Rows[row].CheckBox->show();
+    if (Rows[row].CheckBox->isEnabled()) Rows[row].CheckBox->show();
 }
 
 void TEditsPanel::ClearRows() {
@@ -184,20 +177,17 @@ void TEditsPanel::SetValueWidth(int width) {
 void TEditsPanel::LayoutRows(bool resize) {
     const OvSNMPVarList& list = EditCtrl->Request.List;
     int widestCaption = 0;
-    for (const Row& row : Rows)
-        widestCaption = std::max(widestCaption, row.CaptionLabel->width());
+    for (const Row& row : Rows) widestCaption = std::max(widestCaption, row.CaptionLabel->width());
     const int valueLeft = CaptionLeft + widestCaption + 5;
     int top = FirstRowTop;
     int right = 0;
     int bottom = 0;
     for (int i = 0; i < Rows.size(); ++i) {
-        if (list.Item(i).Access & ACC_HIDDEN)
-            continue;
+        if (list.Item(i).Access & ACC_HIDDEN) continue;
         const Row& row = Rows[i];
         QWidget* value = row.ValueControl;
         value->resize(ValueWidth, value->sizeHint().height());
-        if (i != 0)
-            top += (value->height() < 20 ? 21 : value->height()) + RowSpacing;
+        if (i != 0) top += (value->height() < 20 ? 21 : value->height()) + RowSpacing;
         value->move(valueLeft, top);
         row.CheckBox->move(CheckBoxLeft, top + (value->height() - row.CheckBox->sizeHint().height()) / 2);
         row.CheckBox->resize(CheckBoxWidth, row.CheckBox->sizeHint().height());
@@ -241,8 +231,7 @@ bool TEditsPanel::eventFilter(QObject* watched, QEvent* event) {
 
 int TEditsPanel::RowOf(const QWidget* control) const {
     for (int i = 0; i < Rows.size(); ++i)
-        if (Rows[i].ValueControl == control || Rows[i].CheckBox == control || Rows[i].CaptionLabel == control)
-            return i;
+        if (Rows[i].ValueControl == control || Rows[i].CheckBox == control || Rows[i].CaptionLabel == control) return i;
     return -1;
 }
 
@@ -253,12 +242,11 @@ void TEditsPanel::EditOctetItem(int row) {
     const auto ignoringErrors = [](auto&& step) {
         try {
             step();
-        } catch (const OvException&) {
-        }
+        } catch (const OvException&) {}
     };
     ignoringErrors([&] { EditCtrl->CollectFromControls(-1); });
-    TOctetItemDialog dialog(window(), ToQt(list.Item(row).Caption), octet.Columns,
-                            octet.BitCount, list.IsSettable(row));
+    TOctetItemDialog dialog(window(), ToQt(list.Item(row).Caption), octet.Columns, octet.BitCount,
+                            list.IsSettable(row));
     EditCtrl->AssociateBits(row, BitNumbers(octet.BitCount), dialog.Boxes);
     try {
         EditCtrl->ShowInControls(row);
@@ -267,8 +255,7 @@ void TEditsPanel::EditOctetItem(int row) {
         list.Item(row).Value.clear();
         dialog.SetAllChecked(false);
     }
-    if (dialog.exec() == QDialog::Accepted)
-        ignoringErrors([&] { EditCtrl->CollectFromControls(-1); });
+    if (dialog.exec() == QDialog::Accepted) ignoringErrors([&] { EditCtrl->CollectFromControls(-1); });
     EditCtrl->Dissociate(row);
     EditCtrl->AssociateFormatted(row, Rows[row].Spec, edit);
     ignoringErrors([&] {
@@ -290,26 +277,21 @@ void TEditsPanel::ShowNote(const QString& text, int colour, int fontSize) {
     PlaceNote();
 }
 
-void TEditsPanel::PlaceNote() {
-    NoteLabel->move(20, height() - 15);
-}
+void TEditsPanel::PlaceNote() { NoteLabel->move(20, height() - 15); }
 
 bool TEditsPanel::AnyChecked() const {
     for (const Row& row : Rows)
-        if (!row.CheckBox->isHidden() && row.CheckBox->isChecked())
-            return true;
+        if (!row.CheckBox->isHidden() && row.CheckBox->isChecked()) return true;
     return false;
 }
 
 void TEditsPanel::SetAllChecks(bool checked) {
     for (const Row& row : Rows)
-        if (row.CheckBox->isEnabled())
-            row.CheckBox->setChecked(checked);
+        if (row.CheckBox->isEnabled()) row.CheckBox->setChecked(checked);
 }
 
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
-    if (!EditCtrl)
-        throw OvException("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!", OvException::PageSetupError);
+    if (!EditCtrl) throw OvException("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!", OvException::PageSetupError);
     for (QWidget* shown : {buttons->RefreshButton, buttons->SetCheckedButton, buttons->CheckAllButton,
                            buttons->ClearChecksButton, buttons->CloseButton})
         shown->show();
@@ -324,21 +306,17 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
     } else {
         QList<QCheckBox*> usable;
         for (const Row& row : Rows)
-            if (!row.CheckBox->isHidden() && row.CheckBox->isEnabled())
-                usable.append(row.CheckBox);
+            if (!row.CheckBox->isHidden() && row.CheckBox->isEnabled()) usable.append(row.CheckBox);
         if (usable.size() <= 1) {
             buttons->CheckAllButton->hide();
             buttons->ClearChecksButton->hide();
             buttons->SetCheckedButton->setText(QStringLiteral("Set"));
             buttons->SetCheckedButton->setEnabled(true);
-            for (QCheckBox* box : usable)
-                box->setChecked(true);
+            for (QCheckBox* box : usable) box->setChecked(true);
             int checked = 0;
-            for (const Row& row : Rows)
-                checked += row.CheckBox->isChecked();
+            for (const Row& row : Rows) checked += row.CheckBox->isChecked();
             if (checked <= 1)
-                for (const Row& row : Rows)
-                    row.CheckBox->hide();
+                for (const Row& row : Rows) row.CheckBox->hide();
         }
     }
     buttons->ArrangeButtons();

@@ -10,16 +10,14 @@
 #include "ovsnmprequest2edits.h"
 #include "tctrlbtnpanel.h"
 
-TListViewPanel::TListViewPanel(QWidget* parent, OvSNMPRequest2Edits* binding)
-    : QFrame(parent), EditCtrl(binding) {
+TListViewPanel::TListViewPanel(QWidget* parent, OvSNMPRequest2Edits* binding) : QFrame(parent), EditCtrl(binding) {
     List = new ListView(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(List);
     EditCtrl->BindListView(List, false);
     int titleCharacters = 0;
-    for (int c = 0; c < List->ColumnCount(); ++c)
-        titleCharacters += static_cast<int>(List->ColumnTitle(c).size());
+    for (int c = 0; c < List->ColumnCount(); ++c) titleCharacters += static_cast<int>(List->ColumnTitle(c).size());
     const int width = PixelsPerTitleCharacter * titleCharacters + 2 * List->frameWidth();
     resize(std::min(width, MaximumWidth), PanelHeight);
 }

@@ -36,8 +36,7 @@ TOctetItemDialog::TOctetItemDialog(QWidget* owner, const QString& caption, int c
     int left = Margin;
     for (QPushButton* button : {OkButton, CancelButton, CheckAllButton, ClearChecksButton}) {
         button->setVisible(button == OkButton || settable);
-        if (button->isHidden())
-            continue;
+        if (button->isHidden()) continue;
         button->setGeometry(left, boxesBottom + Margin, 75, 25);
         left += 75 + Margin;
     }
@@ -47,11 +46,9 @@ TOctetItemDialog::TOctetItemDialog(QWidget* owner, const QString& caption, int c
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(CheckAllButton, &QPushButton::clicked, this, [this] { SetAllChecked(true); });
     connect(ClearChecksButton, &QPushButton::clicked, this, [this] { SetAllChecked(false); });
-    if (owner)
-        move(owner->window()->geometry().center() - rect().center());
+    if (owner) move(owner->window()->geometry().center() - rect().center());
 }
 
 void TOctetItemDialog::SetAllChecked(bool checked) {
-    for (QCheckBox* box : Boxes)
-        box->setChecked(checked);
+    for (QCheckBox* box : Boxes) box->setChecked(checked);
 }

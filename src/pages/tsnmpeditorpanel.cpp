@@ -16,10 +16,8 @@
 namespace {
 
 bool IsEmpty(const QWidget* control) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text().isEmpty();
-    if (const auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText().isEmpty();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().isEmpty();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText().isEmpty();
     return false;
 }
 
@@ -51,8 +49,7 @@ void TSNMPEditorPanel::WireEditorButtons(TCtrlBtnPanel* buttons) {
 void TSNMPEditorPanel::SetValueWidth(int width) {
     Editor->SetValueWidth(width);
     ShowContent(Editor);
-    if (HostForm)
-        FitForm(HostForm);
+    if (HostForm) FitForm(HostForm);
 }
 
 void TSNMPEditorPanel::SetRowFormat(int row, const std::string& specifier) {
@@ -93,9 +90,7 @@ void TSNMPEditorPanel::SetChecked(QPushButton* button) {
         else
             Binding->Set(false, false, "", nullptr);
     });
-    for (int i : leftOut)
-        list.Item(i).Access &= ~ACC_INVALID;
+    for (int i : leftOut) list.Item(i).Access &= ~ACC_INVALID;
     Binding->Mode = mode;
-    if (complete && button && GetTag(button) == DialogTag)
-        button->window()->close();
+    if (complete && button && GetTag(button) == DialogTag) button->window()->close();
 }

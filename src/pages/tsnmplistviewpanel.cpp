@@ -1,5 +1,6 @@
 #include "tsnmplistviewpanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QCheckBox>
 
 #include <algorithm>
 #include <map>
@@ -17,8 +17,8 @@
 
 #include "listview.h"
 #include "messagebox.h"
-#include "ovlatin1.h"
 #include "ovexception.h"
+#include "ovlatin1.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest2edits.h"
 #include "tag.h"
@@ -38,14 +38,11 @@ QComboBox* ComboOf(const TEditsPanel* editor, int row) {
 class RemovedOption {
 public:
     RemovedOption(QComboBox* combo, const QString& text) : combo_(combo), text_(text) {
-        if (combo_)
-            index_ = combo_->findText(text_);
-        if (index_ >= 0)
-            combo_->removeItem(index_);
+        if (combo_) index_ = combo_->findText(text_);
+        if (index_ >= 0) combo_->removeItem(index_);
     }
     ~RemovedOption() {
-        if (index_ >= 0)
-            combo_->insertItem(index_, text_);
+        if (index_ >= 0) combo_->insertItem(index_, text_);
     }
     RemovedOption(const RemovedOption&) = delete;
     RemovedOption& operator=(const RemovedOption&) = delete;
@@ -62,8 +59,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, OvSNMPRequest2Edits* bin
     : TSNMPEditorPanel(parent, binding) {
     ListPanel = new TListViewPanel(this, binding);
     ListPanel->ArrangeCtrlBtn(ButtonPanel);
-    if (Editor->AllRowsReadOnly())
-        HideEditButton();
+    if (Editor->AllRowsReadOnly()) HideEditButton();
     ShowContent(ListPanel);
     BeforeAdd = [](TSNMPListViewPanel* page) { page->Editor->ClearRows(); };
     connect(ButtonPanel->EditButton, &QPushButton::clicked, this, [this] {
@@ -104,8 +100,7 @@ void TSNMPListViewPanel::HideEditButton() {
 
 void TSNMPListViewPanel::CheckStatusValue(int itemIndex, const std::string& value, const char* error) {
     const QComboBox* combo = ComboOf(Editor, itemIndex);
-    if (!combo || combo->findText(ToQt(value)) < 0)
-        throw OvException(error + value, OvException::PageSetupError);
+    if (!combo || combo->findText(ToQt(value)) < 0) throw OvException(error + value, OvException::PageSetupError);
 }
 
 void TSNMPListViewPanel::SetAddStatus(int itemIndex, const std::string& value) {
@@ -124,13 +119,10 @@ void TSNMPListViewPanel::SetDeleteStatus(int itemIndex, const std::string& value
     ButtonPanel->ArrangeButtons();
 }
 
-void TSNMPListViewPanel::RefreshClicked() {
-    RefreshList();
-}
+void TSNMPListViewPanel::RefreshClicked() { RefreshList(); }
 
 void TSNMPListViewPanel::RefreshList() {
-    if (Binding->Mode == 1 && Binding->Busy)
-        return;
+    if (Binding->Mode == 1 && Binding->Busy) return;
     ButtonPanel->EditButton->setEnabled(false);
     ButtonPanel->DeleteButton->setEnabled(false);
     ShowingErrors([this] { Binding->Get(); });
@@ -140,22 +132,22 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {
     ListView* list = ListPanel->List;
     if (watched == list->viewport()) {
         switch (event->type()) {
-        case QEvent::MouseButtonRelease:
-            ListClicked();
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (editAllowed_ && list->Selected() && ButtonPanel->EditButton->isEnabled()) {
-                QMetaObject::invokeMethod(ButtonPanel->EditButton, &QPushButton::click, Qt::QueuedConnection);
-                return true;
+            case QEvent::MouseButtonRelease:
+                ListClicked();
+                break;
+            case QEvent::MouseButtonDblClick:
+                if (editAllowed_ && list->Selected() && ButtonPanel->EditButton->isEnabled()) {
+                    QMetaObject::invokeMethod(ButtonPanel->EditButton, &QPushButton::click, Qt::QueuedConnection);
+                    return true;
+                }
+                break;
+            case QEvent::MouseMove: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                list->setToolTip(RowHint(list->itemAt(mouse->position().toPoint())));
+                break;
             }
-            break;
-        case QEvent::MouseMove: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            list->setToolTip(RowHint(list->itemAt(mouse->position().toPoint())));
-            break;
-        }
-        default:
-            break;
+            default:
+                break;
         }
     }
     return TSNMPEditorPanel::eventFilter(watched, event);
@@ -165,17 +157,14 @@ void TSNMPListViewPanel::ListClicked() {
     const bool selected = ListPanel->List->Selected() != nullptr;
     ButtonPanel->EditButton->setEnabled(selected);
     ButtonPanel->DeleteButton->setEnabled(selected);
-    if (!selected)
-        Editor->ClearRows();
+    if (!selected) Editor->ClearRows();
 }
 
 QString TSNMPListViewPanel::RowHint(const QTreeWidgetItem* item) const {
-    if (!item)
-        return {};
+    if (!item) return {};
     const ListView* list = ListPanel->List;
     qsizetype longest = 0;
-    for (int c = 0; c < list->ColumnCount(); ++c)
-        longest = std::max(longest, list->ColumnTitle(c).size());
+    for (int c = 0; c < list->ColumnCount(); ++c) longest = std::max(longest, list->ColumnTitle(c).size());
     QString hint;
     for (int c = 0; c < list->ColumnCount(); ++c) {
         const QString title = list->ColumnTitle(c);
@@ -187,7 +176,8 @@ QString TSNMPListViewPanel::RowHint(const QTreeWidgetItem* item) const {
 
 QString TSNMPListViewPanel::DialogCaption() const {
     QWidget* parent = parentWidget();
-    if (parent && (parent->isWindow() || (parent->parentWidget() && parent->parentWidget()->inherits("QStackedWidget"))))
+    if (parent &&
+        (parent->isWindow() || (parent->parentWidget() && parent->parentWidget()->inherits("QStackedWidget"))))
         return parent->windowTitle();
     return HostForm ? HostForm->windowTitle() : QString();
 }
@@ -206,8 +196,7 @@ QDialog* TSNMPListViewPanel::OpenRowDialog(const QString& caption, TSNMPPanel** 
 
 void TSNMPListViewPanel::PrepareRowDialog(TSNMPPanel* panel) {
     for (const TEditsPanel::Row& row : Editor->Rows)
-        if (row.Octet)
-            static_cast<QLineEdit*>(row.ValueControl)->setReadOnly(true);
+        if (row.Octet) static_cast<QLineEdit*>(row.ValueControl)->setReadOnly(true);
     Editor->ArrangeCtrlBtn(panel->ButtonPanel);
     panel->ButtonPanel->RefreshButton->hide();
     panel->ButtonPanel->ArrangeButtons();
@@ -285,8 +274,7 @@ void TSNMPListViewPanel::EditDialog() {
             }
         }
         ShowRowDialog(dialog, panel);
-        for (int index : hidden)
-            Editor->ShowRow(index);
+        for (int index : hidden) Editor->ShowRow(index);
     }
     Editor->LayoutRows(true);
     FinishRowDialog(dialog);
@@ -295,8 +283,7 @@ void TSNMPListViewPanel::EditDialog() {
 void TSNMPListViewPanel::DeleteRow() {
     const auto answer = MessageBox::Show(this, QStringLiteral("Delete"), QStringLiteral("Are you sure to delete ?"),
                                          MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
-    if (answer != MessageBox::Answer::Yes || ListPanel->DeleteStatusIndex < 0)
-        return;
+    if (answer != MessageBox::Answer::Yes || ListPanel->DeleteStatusIndex < 0) return;
     OvSNMPVarList& list = Binding->Request.List;
     const auto mode = Binding->Mode;
     Binding->Mode = 0;
@@ -311,8 +298,7 @@ void TSNMPListViewPanel::DeleteRow() {
         list.Item(ListPanel->DeleteStatusIndex).Value = ListPanel->DeleteStatusValue;
         Binding->Set(false, false, "", nullptr);
     });
-    for (int i : leftOut)
-        list.Item(i).Access &= ~ACC_INVALID;
+    for (int i : leftOut) list.Item(i).Access &= ~ACC_INVALID;
     RefreshList();
     Binding->Mode = mode;
 }

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "messagebox.h"
 #include "mainwindowcentre.h"
+#include "messagebox.h"
 #include "ovexception.h"
 #include "ovsnmprequest2edits.h"
 #include "tctrlbtnpanel.h"
@@ -69,8 +69,7 @@ void TSNMPPanel::CloseClicked() {
 }
 
 void TSNMPPanel::ShowContent(QWidget* control) {
-    if (Content && Content != control)
-        Content->hide();
+    if (Content && Content != control) Content->hide();
     Content = control;
     const QSize size = control->size();
     const int messageHeight = MsgPanel ? MsgPanel->height() : 0;
@@ -81,8 +80,7 @@ void TSNMPPanel::ShowContent(QWidget* control) {
     control->show();
     resize(width, height);
     ButtonSplitter->setSizes({width - ButtonPanel->width() - SplitterWidth, ButtonPanel->width()});
-    if (MsgPanel)
-        MessageSplitter->setSizes({height - messageHeight - SplitterWidth, messageHeight});
+    if (MsgPanel) MessageSplitter->setSizes({height - messageHeight - SplitterWidth, messageHeight});
 }
 
 void TSNMPPanel::FitForm(QWidget* form) {
@@ -91,8 +89,7 @@ void TSNMPPanel::FitForm(QWidget* form) {
         auto* layout = new QVBoxLayout(form);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    if (form->layout()->indexOf(this) < 0)
-        form->layout()->addWidget(this);
+    if (form->layout()->indexOf(this) < 0) form->layout()->addWidget(this);
     const QSize grown = form->size().expandedTo(size());
     form->resize(std::min(grown.width(), MaximumFormWidth), std::min(grown.height(), MaximumFormHeight));
     CentreOnMainWindow(form);

@@ -24,21 +24,17 @@ void IgnoreMessage(j_common_ptr) {}
 
 // Only trivial locals live here, so the jump skips no destructor; the
 // picture is written into the caller's image.
-bool DecodeInto(jpeg_decompress_struct* info, JumpingErrorManager* errors, const QByteArray* bytes,
-                QImage* picture) {
-    if (setjmp(errors->jump) != 0)
-        return false;
+bool DecodeInto(jpeg_decompress_struct* info, JumpingErrorManager* errors, const QByteArray* bytes, QImage* picture) {
+    if (setjmp(errors->jump) != 0) return false;
     jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes->constData()),
                  static_cast<unsigned long>(bytes->size()));
     jpeg_read_header(info, TRUE);
-    if (info->image_width > TJpegImage::MaxSide || info->image_height > TJpegImage::MaxSide)
-        return false;
+    if (info->image_width > TJpegImage::MaxSide || info->image_height > TJpegImage::MaxSide) return false;
     info->out_color_space = JCS_RGB;
     jpeg_start_decompress(info);
-    *picture = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
-                      QImage::Format_RGB888);
-    if (picture->isNull() || info->output_components != 3)
-        return false;
+    *picture =
+        QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height), QImage::Format_RGB888);
+    if (picture->isNull() || info->output_components != 3) return false;
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = picture->scanLine(static_cast<int>(info->output_scanline));
         jpeg_read_scanlines(info, &row, 1);
@@ -50,8 +46,7 @@ bool DecodeInto(jpeg_decompress_struct* info, JumpingErrorManager* errors, const
 }  // namespace
 
 QImage TJpegImage::Decode(const QByteArray& bytes) {
-    if (bytes.isEmpty())
-        return {};
+    if (bytes.isEmpty()) return {};
     jpeg_decompress_struct info{};
     JumpingErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -66,7 +61,6 @@ QImage TJpegImage::Decode(const QByteArray& bytes) {
 
 QImage TJpegImage::LoadFromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return Decode(file.readAll());
 }

@@ -92,8 +92,7 @@ constexpr LedPanelShift LedPanelShifts[] = {{1, 98, 31}, {25, 203, 32}, {28, 203
 
 QPoint LedPanelPlace(int port) {
     for (const LedPanelShift& shift : LedPanelShifts)
-        if (shift.port == port)
-            return {shift.left, shift.top};
+        if (shift.port == port) return {shift.left, shift.top};
     return {LedColumns[(port - 1) / 4], LedRows[(port - 1) % 4]};
 }
 
@@ -104,20 +103,13 @@ QPixmap GlyphPixmap(Glyph glyph) {
 
 }  // namespace
 
-const OvSNMPLedColorMapList& TPanelTQ2400GForm::PowerConsoleColours() {
-    return PowerConsoleMap;
-}
+const OvSNMPLedColorMapList& TPanelTQ2400GForm::PowerConsoleColours() { return PowerConsoleMap; }
 
-const OvSNMPLedColorMapList& TPanelTQ2400GForm::CopperPortColours() {
-    return CopperPortMap;
-}
+const OvSNMPLedColorMapList& TPanelTQ2400GForm::CopperPortColours() { return CopperPortMap; }
 
-const OvSNMPLedColorMapList& TPanelTQ2400GForm::ComboPortColours() {
-    return ComboPortMap;
-}
+const OvSNMPLedColorMapList& TPanelTQ2400GForm::ComboPortColours() { return ComboPortMap; }
 
-TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar)
-    : QWidget(parent, Qt::FramelessWindowHint) {
+TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar) : QWidget(parent, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ClientWidth, ClientHeight);
     Image1 = new QLabel(this);
@@ -186,30 +178,25 @@ void TPanelTQ2400GForm::CreateLedBinding(StatusBar* statusBar) {
         for (int port = 1; port <= PortCount; ++port)
             add(std::to_string(2 * port), port <= 24 ? CopperPortMap : ComboPortMap,
                 PortLedPanels[static_cast<size_t>(port - 1)], port <= 24 ? 6 : 10);
-        if (statusBar != nullptr && statusBar->Panel(0) != nullptr)
-            LedBinding->SetStatusTarget(statusBar->Panel(0));
+        if (statusBar != nullptr && statusBar->Panel(0) != nullptr) LedBinding->SetStatusTarget(statusBar->Panel(0));
         LedBinding->Request.List.Name = " Led Status";
         LedBinding->StartPolling(PollInterval);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TPanelTQ2400GForm::SpeedButtonClick(QToolButton* button) {
-    if (PressedButton != nullptr)
-        PressedButton->setChecked(false);
+    if (PressedButton != nullptr) PressedButton->setChecked(false);
     PressedButton = button;
     button->setChecked(true);
 }
 
 void TPanelTQ2400GForm::Image1Click() {
-    if (PressedButton != nullptr)
-        PressedButton->setChecked(false);
+    if (PressedButton != nullptr) PressedButton->setChecked(false);
     PressedButton = nullptr;
 }
 
 bool TPanelTQ2400GForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress)
-        Image1Click();
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) Image1Click();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -217,8 +204,7 @@ void TPanelTQ2400GForm::FormClose() {
     // Taken out first: the wait below runs the event loop, and a second
     // close arriving there must find nothing left to stop.
     std::unique_ptr<OvSNMPRequest2Leds> binding = std::move(LedBinding);
-    if (!binding)
-        return;
+    if (!binding) return;
     binding->StopPolling();
     binding->Request.Alive = false;
     // A read in flight ends with its response or its timeout. Should the

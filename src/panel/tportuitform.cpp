@@ -32,14 +32,12 @@ void TPortUitForm::AddUnit(const QString& caption, int, int count, int columns) 
     // measure themselves in the window's font.
     auto* grid = new QWidget;
     scrollBox->setWidget(grid);
-    if (QFileInfo::exists(DeviceInfoFile))
-        columns = ColumnsWithDeviceInfo;
+    if (QFileInfo::exists(DeviceInfoFile)) columns = ColumnsWithDeviceInfo;
     // A column count below one would divide by zero; one column is the
     // nearest grid that still shows every box.
     columns = std::max(columns, 1);
     QRect extent;
-    for (int i = 0; i < count; ++i)
-        extent |= AddPortBox(grid, i, columns)->geometry();
+    for (int i = 0; i < count; ++i) extent |= AddPortBox(grid, i, columns)->geometry();
     grid->resize(extent.right() + 1, extent.bottom() + 1);
     UnitPageControl->setTabVisible(index, false);
 }
@@ -58,8 +56,7 @@ QCheckBox* TPortUitForm::AddPortBox(QWidget* parent, int index, int columns) {
 void TPortUitForm::ShowUnit(const QString& unitText, const QString& modelName, int count) {
     bool isNumber = false;
     const int unit = unitText.toInt(&isNumber, 10);
-    if (!isNumber || unit < 1 || unit > static_cast<int>(UnitPages.size()))
-        return;
+    if (!isNumber || unit < 1 || unit > static_cast<int>(UnitPages.size())) return;
     QWidget* page = UnitPages[static_cast<size_t>(unit - 1)];
     const int index = UnitPageControl->indexOf(page);
     UnitPageControl->setTabText(index, UnitPageControl->tabText(index) + " " + modelName);
@@ -71,6 +68,5 @@ void TPortUitForm::ShowUnit(const QString& unitText, const QString& modelName, i
 }
 
 void TPortUitForm::ClearAll() {
-    for (QCheckBox* box : PortBoxes)
-        box->setChecked(false);
+    for (QCheckBox* box : PortBoxes) box->setChecked(false);
 }

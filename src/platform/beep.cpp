@@ -7,7 +7,7 @@ std::vector<Beep::Tone>& Tones() {
     static std::vector<Beep::Tone> tones;
     return tones;
 }
-}
+}  // namespace
 
 void Beep::Play(int frequency, int duration) {
     Tones().push_back({frequency, duration});
@@ -16,10 +16,6 @@ void Beep::Play(int frequency, int duration) {
     QApplication::beep();
 }
 
-const std::vector<Beep::Tone>& Beep::History() {
-    return Tones();
-}
+const std::vector<Beep::Tone>& Beep::History() { return Tones(); }
 
-void Beep::ClearHistory() {
-    Tones().clear();
-}
+void Beep::ClearHistory() { Tones().clear(); }

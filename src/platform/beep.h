@@ -8,8 +8,8 @@
 class Beep {
 public:
     struct Tone {
-        int frequency;   // Hz
-        int duration;    // ms
+        int frequency;  // Hz
+        int duration;   // ms
     };
 
     static void Play(int frequency, int duration);

@@ -14,27 +14,19 @@ EditHandlers* EditHandlers::Of(QLineEdit* edit) {
     return handlers ? handlers : new EditHandlers(edit);
 }
 
-EditHandlers::Handler EditHandlers::OnChange(QLineEdit* edit) {
-    return Of(edit)->change_;
-}
+EditHandlers::Handler EditHandlers::OnChange(QLineEdit* edit) { return Of(edit)->change_; }
 
-void EditHandlers::SetOnChange(QLineEdit* edit, Handler handler) {
-    Of(edit)->change_ = std::move(handler);
-}
+void EditHandlers::SetOnChange(QLineEdit* edit, Handler handler) { Of(edit)->change_ = std::move(handler); }
 
-EditHandlers::Handler EditHandlers::OnExit(QLineEdit* edit) {
-    return Of(edit)->exit_;
-}
+EditHandlers::Handler EditHandlers::OnExit(QLineEdit* edit) { return Of(edit)->exit_; }
 
-void EditHandlers::SetOnExit(QLineEdit* edit, Handler handler) {
-    Of(edit)->exit_ = std::move(handler);
-}
+void EditHandlers::SetOnExit(QLineEdit* edit, Handler handler) { Of(edit)->exit_ = std::move(handler); }
 
 bool EditHandlers::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leftForAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                                           reason != Qt::MenuBarFocusReason;
+        const bool leftForAnotherControl =
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
         if (leftForAnotherControl) Run(exit_);
     }
     return false;

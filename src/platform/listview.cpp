@@ -48,17 +48,11 @@ void ListView::ClearColumns() {
     fitted_.clear();
 }
 
-int ListView::ColumnCount() const {
-    return columnCount();
-}
+int ListView::ColumnCount() const { return columnCount(); }
 
-QString ListView::ColumnTitle(int column) const {
-    return headerItem()->text(column);
-}
+QString ListView::ColumnTitle(int column) const { return headerItem()->text(column); }
 
-int ListView::ColumnWidth(int column) const {
-    return isColumnHidden(column) ? 0 : columnWidth(column);
-}
+int ListView::ColumnWidth(int column) const { return isColumnHidden(column) ? 0 : columnWidth(column); }
 
 void ListView::SetColumnWidth(int column, int width) {
     header()->setSectionResizeMode(column, QHeaderView::Interactive);
@@ -109,21 +103,15 @@ void ListView::ClearRows() {
     clear();
 }
 
-int ListView::RowCount() const {
-    return topLevelItemCount();
-}
+int ListView::RowCount() const { return topLevelItemCount(); }
 
-QTreeWidgetItem* ListView::Row(int index) const {
-    return topLevelItem(index);
-}
+QTreeWidgetItem* ListView::Row(int index) const { return topLevelItem(index); }
 
 int ListView::RowIndex(const QTreeWidgetItem* item) const {
     return indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
 }
 
-QString ListView::Cell(const QTreeWidgetItem* item, int column) {
-    return item->text(column);
-}
+QString ListView::Cell(const QTreeWidgetItem* item, int column) { return item->text(column); }
 
 QStringList ListView::RowCells(const QTreeWidgetItem* item) const {
     QStringList cells;

@@ -16,7 +16,7 @@ class ListView : public QTreeWidget {
 public:
     // Column widths with a meaning of their own.
     static constexpr int HiddenWidth = 0;
-    static constexpr int HeaderWidth = -2;   // fits the column's title, and widens to its cells
+    static constexpr int HeaderWidth = -2;  // fits the column's title, and widens to its cells
 
     using SelectHandler = std::function<void(ListView* sender, QTreeWidgetItem* item, bool selected)>;
 
@@ -81,5 +81,5 @@ private:
     bool gridLines_ = false;
     QList<bool> fitted_;
     QTimer* repaint_;
-    int rowHeight_ = 0;   // measured on the first row that has a height
+    int rowHeight_ = 0;  // measured on the first row that has a height
 };

@@ -26,8 +26,8 @@ public:
 
     // Shows a modal box and returns the button pressed; closing the box
     // without a button counts as Cancel or No.
-    static Answer Show(QWidget* parent, const QString& caption, const QString& text,
-                       Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+    static Answer Show(QWidget* parent, const QString& caption, const QString& text, Buttons buttons = Buttons::Ok,
+                       Icon icon = Icon::None);
     // Shorthand for the library's boxes: OK only, the executable's name as caption.
     static void Inform(QWidget* parent, const QString& text);
 

@@ -7,10 +7,6 @@ MessageBoxRecorder::MessageBoxRecorder(MessageBox::Answer defaultAnswer) : defau
     });
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() {
-    MessageBox::SetResponder(std::move(previous_));
-}
+MessageBoxRecorder::~MessageBoxRecorder() { MessageBox::SetResponder(std::move(previous_)); }
 
-void MessageBoxRecorder::QueueAnswer(MessageBox::Answer answer) {
-    queued_.append(answer);
-}
+void MessageBoxRecorder::QueueAnswer(MessageBox::Answer answer) { queued_.append(answer); }

@@ -46,17 +46,11 @@ QStringList RadioGroup::Items() const {
     return items;
 }
 
-int RadioGroup::Count() const {
-    return static_cast<int>(buttons_.size());
-}
+int RadioGroup::Count() const { return static_cast<int>(buttons_.size()); }
 
-QString RadioGroup::Item(int index) const {
-    return Button(index) ? Button(index)->text() : QString();
-}
+QString RadioGroup::Item(int index) const { return Button(index) ? Button(index)->text() : QString(); }
 
-int RadioGroup::ItemIndex() const {
-    return group_->checkedId();
-}
+int RadioGroup::ItemIndex() const { return group_->checkedId(); }
 
 void RadioGroup::SetItemIndex(int index) {
     if (index == ItemIndex()) return;
@@ -71,9 +65,7 @@ void RadioGroup::SetItemIndex(int index) {
     emit ItemIndexChanged(-1);
 }
 
-QString RadioGroup::SelectedText() const {
-    return Item(ItemIndex());
-}
+QString RadioGroup::SelectedText() const { return Item(ItemIndex()); }
 
 QRadioButton* RadioGroup::Button(int index) const {
     return index >= 0 && index < buttons_.size() ? buttons_[index] : nullptr;

@@ -14,9 +14,7 @@ std::string WithoutLeadingBackslash(const std::string& path) {
     return !path.empty() && path.front() == '\\' ? path.substr(1) : path;
 }
 
-bool SameKey(const std::string& a, const std::string& b) {
-    return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
+bool SameKey(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 bool KeyExists(const std::string& file, const std::string& path) {
     bool found = false;
@@ -57,11 +55,8 @@ std::optional<RegistryKey> Registry::OpenKey(const std::string& rawPath, bool cr
     const std::string path = WithoutLeadingBackslash(rawPath);
     const bool exists = access(file.c_str(), F_OK) == 0;
     // Full access needs a store that can be written as well as read.
-    if (exists && access(file.c_str(), R_OK | W_OK) != 0)
-        return std::nullopt;
-    if (exists && KeyExists(file, path))
-        return RegistryKey(file, path);
-    if (!create || !AppendKey(file, path))
-        return std::nullopt;
+    if (exists && access(file.c_str(), R_OK | W_OK) != 0) return std::nullopt;
+    if (exists && KeyExists(file, path)) return RegistryKey(file, path);
+    if (!create || !AppendKey(file, path)) return std::nullopt;
     return RegistryKey(file, path);
 }

@@ -12,15 +12,13 @@ void Shape::SetKind(int kind) {
 }
 
 void Shape::SetFillColour(const QColor& colour) {
-    if (colour == fill_)
-        return;
+    if (colour == fill_) return;
     fill_ = colour;
     update();
 }
 
 void Shape::SetOutlineColour(const QColor& colour) {
-    if (colour == outline_)
-        return;
+    if (colour == outline_) return;
     outline_ = colour;
     update();
 }
@@ -42,21 +40,21 @@ void Shape::paintEvent(QPaintEvent*) {
     painter.setBrush(fill_);
     const QRectF figure = Figure();
     switch (kind_) {
-    case Rectangle:
-    case Square:
-        painter.drawRect(figure);
-        break;
-    case RoundRect:
-    case RoundSquare: {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal radius = std::min(figure.width(), figure.height()) / 4;
-        painter.drawRoundedRect(figure, radius, radius);
-        break;
-    }
-    case Ellipse:
-    case Circle:
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(figure);
-        break;
+        case Rectangle:
+        case Square:
+            painter.drawRect(figure);
+            break;
+        case RoundRect:
+        case RoundSquare: {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const qreal radius = std::min(figure.width(), figure.height()) / 4;
+            painter.drawRoundedRect(figure, radius, radius);
+            break;
+        }
+        case Ellipse:
+        case Circle:
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawEllipse(figure);
+            break;
     }
 }

@@ -18,17 +18,13 @@ StatusPanel* StatusBar::AddPanel(int width) {
     return panel;
 }
 
-int StatusBar::PanelCount() const {
-    return static_cast<int>(panels_.size());
-}
+int StatusBar::PanelCount() const { return static_cast<int>(panels_.size()); }
 
 StatusPanel* StatusBar::Panel(int index) const {
     return index >= 0 && index < panels_.size() ? panels_[index] : nullptr;
 }
 
-QString StatusBar::PanelText(int index) const {
-    return Panel(index) ? Panel(index)->text() : QString();
-}
+QString StatusBar::PanelText(int index) const { return Panel(index) ? Panel(index)->text() : QString(); }
 
 void StatusBar::SetPanelText(int index, const QString& text) {
     if (StatusPanel* panel = Panel(index)) panel->setText(text);
@@ -39,13 +35,9 @@ void StatusBar::SetSimplePanel(bool on) {
     UpdateMode();
 }
 
-QString StatusBar::SimpleText() const {
-    return simple_->text();
-}
+QString StatusBar::SimpleText() const { return simple_->text(); }
 
-void StatusBar::SetSimpleText(const QString& text) {
-    simple_->setText(text);
-}
+void StatusBar::SetSimpleText(const QString& text) { simple_->setText(text); }
 
 void StatusBar::UpdateMode() {
     const bool simple = simplePanel_ || panels_.isEmpty();

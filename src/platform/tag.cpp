@@ -7,10 +7,6 @@ namespace {
 constexpr const char* TagProperty = "ovTag";
 }
 
-int GetTag(const QWidget* widget) {
-    return widget->property(TagProperty).toInt();
-}
+int GetTag(const QWidget* widget) { return widget->property(TagProperty).toInt(); }
 
-void SetTag(QWidget* widget, int tag) {
-    widget->setProperty(TagProperty, tag);
-}
+void SetTag(QWidget* widget, int tag) { widget->setProperty(TagProperty, tag); }

@@ -15,28 +15,22 @@ constexpr int kNoteColour = 255;
 constexpr int kNoteFontSize = 10;
 
 TSNMPEditorPanel* SetUp(TConfigForm& form, OvSNMPRequest2Edits* binding, const PageEntry& entry) {
-    if (entry.Form != PageForm::Table)
-        return form.SetupEditor(binding);
+    if (entry.Form != PageForm::Table) return form.SetupEditor(binding);
     if (entry.RowStatus >= 0)
         return form.SetupListView(binding, entry.RowStatus, "createAndGo", entry.RowStatus, "destroy");
     return form.SetupListView(binding, -1, nullptr, -1, nullptr);
 }
 
 void ApplyExtras(TConfigForm& form, TSNMPEditorPanel* panel, const PageEntry& entry) {
-    for (const PageFormat& format : entry.Formats)
-        panel->SetRowFormat(format.Item, format.Format);
-    if (entry.Extras & ExtraValueWidth150)
-        panel->SetValueWidth(ConfigPageBuilder::WideValueWidth);
+    for (const PageFormat& format : entry.Formats) panel->SetRowFormat(format.Item, format.Format);
+    if (entry.Extras & ExtraValueWidth150) panel->SetValueWidth(ConfigPageBuilder::WideValueWidth);
     if (entry.Extras & ExtraPortList28)
         panel->Editor->SetOctetItem(ConfigPageBuilder::PortListRow, ConfigPageBuilder::PortListColumns,
                                     ConfigPageBuilder::PortListBits);
-    if (entry.Extras & ExtraNote)
-        panel->Editor->ShowNote(QString::fromLatin1(kTpidNote), kNoteColour, kNoteFontSize);
+    if (entry.Extras & ExtraNote) panel->Editor->ShowNote(QString::fromLatin1(kTpidNote), kNoteColour, kNoteFontSize);
     if (entry.Extras & ExtraNoEdit)
-        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel))
-            table->HideEditButton();
-    if (entry.Extras & ExtraHeight450)
-        form.resize(form.width(), ConfigPageBuilder::TallPageHeight);
+        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) table->HideEditButton();
+    if (entry.Extras & ExtraHeight450) form.resize(form.width(), ConfigPageBuilder::TallPageHeight);
 }
 
 }  // namespace
@@ -56,8 +50,7 @@ std::unique_ptr<TConfigForm> ConfigPageBuilder::Build(const PageEntry& entry, co
     try {
         panel = SetUp(*form, binding, entry);
     } catch (...) {
-        if (form->Bindings.isEmpty())
-            delete binding;
+        if (form->Bindings.isEmpty()) delete binding;
         throw;
     }
     ApplyExtras(*form, panel, entry);

@@ -17,8 +17,7 @@ void DedicatedDialogs::Register(std::string_view className, Factory factory) {
 }
 
 const DedicatedDialogs::Factory* DedicatedDialogs::Find(std::string_view className) {
-    if (className.empty())
-        return nullptr;
+    if (className.empty()) return nullptr;
     const auto found = Registry().find(className);
     return found == Registry().end() ? nullptr : &found->second;
 }

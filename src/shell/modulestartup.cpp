@@ -32,18 +32,13 @@ int32_t Decimal(const std::string& text) {
     const long value = std::strtol(begin, &end, 10);
     const bool whole = end != begin && *end == '\0' && text.find_first_not_of(" \t") == 0;
     if (!whole || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
-        throw OvException("'" + text + "' is not a valid integer value",
-                          OvException::ConversionError);
+        throw OvException("'" + text + "' is not a valid integer value", OvException::ConversionError);
     return static_cast<int32_t>(value);
 }
 
-bool FileExists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
-}
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-OvSNMPDefaults& Settings() {
-    return DefaultSettings();
-}
+OvSNMPDefaults& Settings() { return DefaultSettings(); }
 
 }  // namespace
 
@@ -58,20 +53,14 @@ ModuleStartup::Outcome ModuleStartup::Run(const std::vector<std::string>& parame
     FindModuleDirectory();
     OvMessageTables::LoadAll(moduleDirectory_);
     FindConfigDirectory();
-    if (parameters.empty())
-        return Outcome::NoParameters;
-    for (const std::string& parameter : parameters)
-        ApplyParameter(parameter);
+    if (parameters.empty()) return Outcome::NoParameters;
+    for (const std::string& parameter : parameters) ApplyParameter(parameter);
     return Outcome::Ready;
 }
 
-bool ModuleStartup::SnmpV3Selected() const {
-    return texts_.VersionText == "3" || Settings().Security.Version == 3;
-}
+bool ModuleStartup::SnmpV3Selected() const { return texts_.VersionText == "3" || Settings().Security.Version == 3; }
 
-std::string ModuleStartup::ConfigFilePath() const {
-    return configDirectory_ + texts_.AddressText + ".cfg";
-}
+std::string ModuleStartup::ConfigFilePath() const { return configDirectory_ + texts_.AddressText + ".cfg"; }
 
 void ModuleStartup::FindModuleDirectory() {
     moduleDirectory_.clear();
@@ -86,8 +75,7 @@ void ModuleStartup::FindConfigDirectory() {
     configDirectory_.clear();
     if (const auto key = Registry::OpenKey(kExePathKey, false))
         configDirectory_ = key->ReadString("Path") + "../Conf/MBF/";
-    if (const auto key = Registry::OpenKey(kMibFileKey, false))
-        configDirectory_ = key->ReadString("Path");
+    if (const auto key = Registry::OpenKey(kMibFileKey, false)) configDirectory_ = key->ReadString("Path");
 }
 
 void ModuleStartup::ApplyParameter(const std::string& parameter) {
@@ -97,8 +85,7 @@ void ModuleStartup::ApplyParameter(const std::string& parameter) {
     }
     // The file is applied anew before every other parameter, so its values
     // win over what earlier parameters set.
-    if (const std::string path = ConfigFilePath(); FileExists(path))
-        ApplyConfigFile(path);
+    if (const std::string path = ConfigFilePath(); FileExists(path)) ApplyConfigFile(path);
     ApplySwitches(parameter);
 }
 
@@ -113,8 +100,7 @@ void ModuleStartup::ApplyConfigFile(const std::string& path) {
     texts_.VersionText = read("Version");
     s.Security.Version = static_cast<uint8_t>(Decimal(texts_.VersionText));
 
-    if (const std::string v = read("ContextName"); !v.empty())
-        s.Scope.ContextName = texts_.ContextNameText = v;
+    if (const std::string v = read("ContextName"); !v.empty()) s.Scope.ContextName = texts_.ContextNameText = v;
     s.Scope.ContextEngineID = texts_.ContextEngineIDText = read("ContextEngineID");
 
     s.Security.SecurityModel = Decimal(read("SecurityModel"));
@@ -123,8 +109,7 @@ void ModuleStartup::ApplyConfigFile(const std::string& path) {
     // These three count from 0 in the file; "0" leaves the setting alone.
     auto applyCountedFromZero = [&](const char* key, int32_t& setting, std::string& text) {
         const std::string v = read(key);
-        if (v == "0")
-            return;
+        if (v == "0") return;
         setting = Decimal(v) + 1;
         text = std::to_string(setting);
     };
@@ -133,18 +118,15 @@ void ModuleStartup::ApplyConfigFile(const std::string& path) {
     applyCountedFromZero("AuthProtocol", s.Security.AuthProtocol, texts_.AuthProtocolText);
     applyCountedFromZero("PrivProtocol", s.Security.PrivProtocol, texts_.PrivProtocolText);
 
-    if (const std::string v = read("AuthPassword"); !v.empty())
-        s.Security.AuthPassword = texts_.AuthPasswordText = v;
-    if (const std::string v = read("PrivPassword"); !v.empty())
-        s.Security.PrivPassword = texts_.PrivPasswordText = v;
+    if (const std::string v = read("AuthPassword"); !v.empty()) s.Security.AuthPassword = texts_.AuthPasswordText = v;
+    if (const std::string v = read("PrivPassword"); !v.empty()) s.Security.PrivPassword = texts_.PrivPasswordText = v;
 }
 
 void ModuleStartup::ApplySwitches(const std::string& parameter) {
     OvSNMPDefaults& s = Settings();
     auto value = [&](const char* sw) -> std::optional<std::string> {
         const auto at = parameter.find(sw);
-        if (at == std::string::npos)
-            return std::nullopt;
+        if (at == std::string::npos) return std::nullopt;
         return parameter.substr(at + 2);
     };
     if (const auto v = value("/R")) {
@@ -163,41 +145,45 @@ void ModuleStartup::ApplyVersion3Switch(const std::string& parameter) {
     LaunchTexts& t = texts_;
     using Apply = std::function<void(const std::string&)>;
     const std::pair<const char*, Apply> switches[] = {
-        {"/t", [&](const std::string& v) {
+        {"/t",
+         [&](const std::string& v) {
              s.Device.Port = static_cast<uint16_t>(Decimal(v));
              t.PortText = std::to_string(s.Device.Port);
          }},
-        {"/c", [&](const std::string& v) {
+        {"/c",
+         [&](const std::string& v) {
              s.Scope.ContextName = v;
-             if (!v.empty())
-                 t.ContextNameText = v;
+             if (!v.empty()) t.ContextNameText = v;
          }},
         {"/d", [&](const std::string& v) { s.Scope.ContextEngineID = t.ContextEngineIDText = v; }},
-        {"/m", [&](const std::string& v) {
+        {"/m",
+         [&](const std::string& v) {
              s.Security.SecurityModel = Decimal(v);
              t.SecurityModelText = std::to_string(s.Security.SecurityModel);
          }},
-        {"/l", [&](const std::string& v) {
+        {"/l",
+         [&](const std::string& v) {
              s.Security.SecurityLevel = Decimal(v);
-             if (s.Security.SecurityLevel != 0)
-                 t.SecurityLevelText = std::to_string(s.Security.SecurityLevel);
+             if (s.Security.SecurityLevel != 0) t.SecurityLevelText = std::to_string(s.Security.SecurityLevel);
          }},
         {"/n", [&](const std::string& v) { s.Security.SecurityName = t.SecurityNameText = v; }},
-        {"/A", [&](const std::string& v) {
+        {"/A",
+         [&](const std::string& v) {
              s.Security.AuthPassword = v;
-             if (!v.empty())
-                 t.AuthPasswordText = v;
+             if (!v.empty()) t.AuthPasswordText = v;
          }},
-        {"/P", [&](const std::string& v) {
+        {"/P",
+         [&](const std::string& v) {
              s.Security.PrivPassword = v;
-             if (!v.empty())
-                 t.PrivPasswordText = v;
+             if (!v.empty()) t.PrivPasswordText = v;
          }},
-        {"/a", [&](const std::string& v) {
+        {"/a",
+         [&](const std::string& v) {
              s.Security.AuthProtocol = Decimal(v);
              t.AuthProtocolText = std::to_string(s.Security.AuthProtocol);
          }},
-        {"/p", [&](const std::string& v) {
+        {"/p",
+         [&](const std::string& v) {
              s.Security.PrivProtocol = Decimal(v);
              t.PrivProtocolText = std::to_string(s.Security.PrivProtocol);
          }},

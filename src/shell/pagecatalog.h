@@ -15,33 +15,42 @@ enum class PageForm : uint8_t { Menu, Separator, Editor, Table, Dialog, Tool, Co
 
 // ExtraOwnCaption: the dialog captions itself; the main window leaves its caption alone.
 enum PageExtra : uint32_t {
-    ExtraHeight450 = 1, ExtraValueWidth150 = 2, ExtraPortList28 = 4, ExtraNoEdit = 8,
-    ExtraNote = 16, ExtraV2c = 32, ExtraRmonUpdate = 64, ExtraStpVersionFirst = 128,
+    ExtraHeight450 = 1,
+    ExtraValueWidth150 = 2,
+    ExtraPortList28 = 4,
+    ExtraNoEdit = 8,
+    ExtraNote = 16,
+    ExtraV2c = 32,
+    ExtraRmonUpdate = 64,
+    ExtraStpVersionFirst = 128,
     ExtraOwnCaption = 256
 };
 
-struct PageDefinition {          // one page's static definition table
-    uint32_t ItemType;           // the SVT_SV/MVT_SV/MVT_FMV/MVT_UMV codes of src/snmpmodel/ovsnmpcodes.h
+struct PageDefinition {  // one page's static definition table
+    uint32_t ItemType;   // the SVT_SV/MVT_SV/MVT_FMV/MVT_UMV codes of src/snmpmodel/ovsnmpcodes.h
     int KeyCount;
-    const OvSNMPVarDef* Vars;    // ended by a record with a null Oid, as OvSNMPVarList expects
+    const OvSNMPVarDef* Vars;  // ended by a record with a null Oid, as OvSNMPVarList expects
 };
 
-struct PageFormat { int Item; const char* Format; };   // input rule of one item's edit
+struct PageFormat {
+    int Item;
+    const char* Format;
+};  // input rule of one item's edit
 
 struct PageEntry {
-    uint8_t Depth;               // 0 = top-level menu of the menu bar
-    const char* Caption;         // the menu text, exactly
+    uint8_t Depth;        // 0 = top-level menu of the menu bar
+    const char* Caption;  // the menu text, exactly
     bool Hidden;
     PageForm Form;
-    const char* Target;          // see PageForm; null for Editor/Table/Menu/Separator/None
-    const PageDefinition* Definition;  // Editor/Table pages (and the RMON Control command); null otherwise
-    const char* CaptionPrefix;   // null = the caption followed by " : "
-    int RowStatus;               // -1 = none
-    uint32_t Extras;             // PageExtra bits
+    const char* Target;                   // see PageForm; null for Editor/Table/Menu/Separator/None
+    const PageDefinition* Definition;     // Editor/Table pages (and the RMON Control command); null otherwise
+    const char* CaptionPrefix;            // null = the caption followed by " : "
+    int RowStatus;                        // -1 = none
+    uint32_t Extras;                      // PageExtra bits
     std::span<const PageFormat> Formats;  // input rules applied after the page is built
 };
 
-std::span<const PageEntry> PageCatalog();   // the whole tree, depth-first, in menu order
+std::span<const PageEntry> PageCatalog();  // the whole tree, depth-first, in menu order
 
 // The entry at the end of a path of menu captions, e.g. {"VLAN", "VLAN Multiply Management"};
 // nullptr when there is none.

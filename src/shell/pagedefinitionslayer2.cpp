@@ -8,25 +8,31 @@
 
 namespace {
 
-const OvOptionDef kSystemRebootOptions[] = {{1, "other"}, {2, "reboot"}, {3, "save-config-and-reboot"},
-    {4, "reboot-and-load-factory-default-config"}, {}};
+const OvOptionDef kSystemRebootOptions[] = {
+    {1, "other"}, {2, "reboot"}, {3, "save-config-and-reboot"}, {4, "reboot-and-load-factory-default-config"}, {}};
 const OvOptionList OptSystemReboot(kSystemRebootOptions, OvOptionList::IntegerValues);
 const OvOptionDef kNormalActiveOptions[] = {{1, "normal"}, {2, "active"}, {}};
 const OvOptionList OptNormalActive(kNormalActiveOptions, OvOptionList::IntegerValues);
 const OvOptionDef kOtherLinkPassLinkFailOptions[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {}};
 const OvOptionList OptOtherLinkPassLinkFail(kOtherLinkPassLinkFailOptions, OvOptionList::IntegerValues);
-const OvOptionDef kNwayStatusOptions[] = {{1, "auto"}, {2, "half-10Mbps"}, {3, "full-10Mbps"}, {4, "half-100Mbps"},
+const OvOptionDef kNwayStatusOptions[] = {
+    {1, "auto"},         {2, "half-10Mbps"},   {3, "full-10Mbps"},   {4, "half-100Mbps"},
     {5, "full-100Mbps"}, {6, "half-1Gigabps"}, {7, "full-1Gigabps"}, {}};
 const OvOptionList OptNwayStatus(kNwayStatusOptions, OvOptionList::IntegerValues);
 const OvOptionDef kCopperFiberOptions[] = {{100, "copper"}, {101, "fiber"}, {}};
 const OvOptionList OptCopperFiber(kCopperFiberOptions, OvOptionList::IntegerValues);
-const OvOptionDef kNwayStateOptions[] = {{1, "nway-auto"}, {2, "nway-disabled-10Mbps-Half"},
-    {3, "nway-disabled-10Mbps-Full"}, {4, "nway-disabled-100Mbps-Half"}, {5, "nway-disabled-100Mbps-Full"},
-    {7, "nway-disabled-1Gigabps-Full"}, {8, "nway-disabled-1Gigabps-Full-Master"},
-    {9, "nway-disabled-1Gigabps-Full-Slave"}, {}};
+const OvOptionDef kNwayStateOptions[] = {{1, "nway-auto"},
+                                         {2, "nway-disabled-10Mbps-Half"},
+                                         {3, "nway-disabled-10Mbps-Full"},
+                                         {4, "nway-disabled-100Mbps-Half"},
+                                         {5, "nway-disabled-100Mbps-Full"},
+                                         {7, "nway-disabled-1Gigabps-Full"},
+                                         {8, "nway-disabled-1Gigabps-Full-Master"},
+                                         {9, "nway-disabled-1Gigabps-Full-Slave"},
+                                         {}};
 const OvOptionList OptNwayState(kNwayStateOptions, OvOptionList::IntegerValues);
-const OvOptionDef kMulticastFilterOptions[] = {{2, "forward-unregistered-groups"}, {3, "filter-unregistered-groups"},
-    {}};
+const OvOptionDef kMulticastFilterOptions[] = {
+    {2, "forward-unregistered-groups"}, {3, "filter-unregistered-groups"}, {}};
 const OvOptionList OptMulticastFilter(kMulticastFilterOptions, OvOptionList::IntegerValues);
 const OvOptionDef kAutoNormalCrossOtherOptions[] = {{1, "auto"}, {2, "normal"}, {3, "cross"}, {4, "other"}, {}};
 const OvOptionList OptAutoNormalCrossOther(kAutoNormalCrossOtherOptions, OvOptionList::IntegerValues);
@@ -38,8 +44,8 @@ const OvOptionDef kStpLbdStormControlOptions[] = {{1, "stp-lbd"}, {2, "storm-con
 const OvOptionList OptStpLbdStormControl(kStpLbdStormControlOptions, OvOptionList::IntegerValues);
 const OvOptionDef kModeOptions[] = {{2, "permanent"}, {3, "deleteOnTimeout"}, {4, "deleteOnReset"}, {}};
 const OvOptionList OptMode(kModeOptions, OvOptionList::IntegerValues);
-const OvOptionDef kMacSourceMacDestinationMacSourceDestOptions[] = {{2, "mac-source"}, {3, "mac-destination"},
-    {4, "mac-source-dest"}, {}};
+const OvOptionDef kMacSourceMacDestinationMacSourceDestOptions[] = {
+    {2, "mac-source"}, {3, "mac-destination"}, {4, "mac-source-dest"}, {}};
 const OvOptionList OptMacSourceMacDestinationMacSourceDest(kMacSourceMacDestinationMacSourceDestOptions,
                                                            OvOptionList::IntegerValues);
 const OvOptionDef kActivePassiveOptions[] = {{1, "active"}, {2, "passive"}, {}};
@@ -56,8 +62,8 @@ const OvOptionDef kReplaceDropKeepOptions[] = {{1, "replace"}, {2, "drop"}, {3, 
 const OvOptionList OptReplaceDropKeep(kReplaceDropKeepOptions, OvOptionList::IntegerValues);
 const OvOptionDef kDefaultUserDefinedOptions[] = {{1, "default"}, {2, "user-defined"}, {}};
 const OvOptionList OptDefaultUserDefined(kDefaultUserDefinedOptions, OvOptionList::IntegerValues);
-const OvOptionDef kDisableEthernet8021PMACBasedOptions[] = {{1, "disable"}, {2, "Ethernet 802.1P"}, {3, "MAC-Based"},
-    {}};
+const OvOptionDef kDisableEthernet8021PMACBasedOptions[] = {
+    {1, "disable"}, {2, "Ethernet 802.1P"}, {3, "MAC-Based"}, {}};
 const OvOptionList OptDisableEthernet8021PMACBased(kDisableEthernet8021PMACBasedOptions, OvOptionList::IntegerValues);
 const OvOptionDef kDisableTosDscpOptions[] = {{1, "disable"}, {2, "tos"}, {3, "dscp"}, {}};
 const OvOptionList OptDisableTosDscp(kDisableTosDscpOptions, OvOptionList::IntegerValues);
@@ -65,8 +71,8 @@ const OvOptionDef kValidInvalidOptions[] = {{1, "valid"}, {2, "invalid"}, {}};
 const OvOptionList OptValidInvalid(kValidInvalidOptions, OvOptionList::IntegerValues);
 const OvOptionDef kNoneAddDeleteOptions[] = {{1, "none"}, {2, "add"}, {3, "delete"}, {}};
 const OvOptionList OptNoneAddDelete(kNoneAddDeleteOptions, OvOptionList::IntegerValues);
-const OvOptionDef kNoneStormOccurredStormClearedBothOptions[] = {{1, "none"}, {2, "stormOccurred"}, {3, "stormCleared"},
-    {4, "both"}, {}};
+const OvOptionDef kNoneStormOccurredStormClearedBothOptions[] = {
+    {1, "none"}, {2, "stormOccurred"}, {3, "stormCleared"}, {4, "both"}, {}};
 const OvOptionList OptNoneStormOccurredStormClearedBoth(kNoneStormOccurredStormClearedBothOptions,
                                                         OvOptionList::IntegerValues);
 const OvOptionDef kShutdownDropOptions[] = {{1, "shutdown"}, {2, "drop"}, {}};
@@ -86,8 +92,8 @@ const OvOptionDef kNormalPoeOptions[] = {{1, "normal"}, {2, "poe"}, {}};
 const OvOptionList OptNormalPoe(kNormalPoeOptions, OvOptionList::IntegerValues);
 const OvOptionDef kCriticalHighLowOptions[] = {{1, "critical"}, {2, "high"}, {3, "low"}, {}};
 const OvOptionList OptCriticalHighLow(kCriticalHighLowOptions, OvOptionList::IntegerValues);
-const OvOptionDef kPowerLimitOptions[] = {{1, "class0"}, {2, "class1"}, {3, "class2"}, {4, "class3"},
-    {5, "user-defined"}, {}};
+const OvOptionDef kPowerLimitOptions[] = {{1, "class0"}, {2, "class1"},       {3, "class2"},
+                                          {4, "class3"}, {5, "user-defined"}, {}};
 const OvOptionList OptPowerLimit(kPowerLimitOptions, OvOptionList::IntegerValues);
 const OvOptionDef kOnOffErrorOptions[] = {{1, "on"}, {2, "off"}, {3, "error"}, {}};
 const OvOptionList OptOnOffError(kOnOffErrorOptions, OvOptionList::IntegerValues);

@@ -8,24 +8,71 @@
 
 namespace {
 
-const OvOptionDef kLocalPortIDSubtypeOptions[] = {{1, "interfaceAlias"}, {2, "portComponent"}, {3, "macAddress"},
-    {4, "networkAddress"}, {5, "interfaceName"}, {6, "agentCircuitId"}, {7, "local"}, {}};
+const OvOptionDef kLocalPortIDSubtypeOptions[] = {
+    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
+    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
 const OvOptionList OptLocalPortIDSubtype(kLocalPortIDSubtypeOptions, OvOptionList::IntegerValues);
-const OvOptionDef kLocalManagementAddressSubtypeOptions[] = {{0, "other"}, {1, "IPv4"}, {2, "IPv6"}, {3, "nsap"},
-    {4, "hdlc"}, {5, "bbn1822"}, {6, "all802"}, {7, "e163"}, {8, "e164"}, {9, "f69"}, {10, "x121"}, {11, "ipx"},
-    {12, "appleTalk"}, {13, "decnetIV"}, {14, "banyanVines"}, {15, "e164withNsap"}, {16, "dns"},
-    {17, "distinguishedName"}, {18, "asNumber"}, {19, "xtpOverIPv4"}, {20, "xtpOverIPv6"}, {21, "xtpNativeModeXTP"},
-    {22, "fibreChannelWWPN"}, {23, "fibreChannelWWNN"}, {24, "gwid"}, {25, "afi"}, {65535, "reserved"}, {}};
+const OvOptionDef kLocalManagementAddressSubtypeOptions[] = {{0, "other"},
+                                                             {1, "IPv4"},
+                                                             {2, "IPv6"},
+                                                             {3, "nsap"},
+                                                             {4, "hdlc"},
+                                                             {5, "bbn1822"},
+                                                             {6, "all802"},
+                                                             {7, "e163"},
+                                                             {8, "e164"},
+                                                             {9, "f69"},
+                                                             {10, "x121"},
+                                                             {11, "ipx"},
+                                                             {12, "appleTalk"},
+                                                             {13, "decnetIV"},
+                                                             {14, "banyanVines"},
+                                                             {15, "e164withNsap"},
+                                                             {16, "dns"},
+                                                             {17, "distinguishedName"},
+                                                             {18, "asNumber"},
+                                                             {19, "xtpOverIPv4"},
+                                                             {20, "xtpOverIPv6"},
+                                                             {21, "xtpNativeModeXTP"},
+                                                             {22, "fibreChannelWWPN"},
+                                                             {23, "fibreChannelWWNN"},
+                                                             {24, "gwid"},
+                                                             {25, "afi"},
+                                                             {65535, "reserved"},
+                                                             {}};
 const OvOptionList OptLocalManagementAddressSubtype(kLocalManagementAddressSubtypeOptions, OvOptionList::IntegerValues);
-const OvOptionDef kUnknownIfIndexSystemPortNumberOptions[] = {{1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"},
-    {}};
+const OvOptionDef kUnknownIfIndexSystemPortNumberOptions[] = {
+    {1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"}, {}};
 const OvOptionList OptUnknownIfIndexSystemPortNumber(kUnknownIfIndexSystemPortNumberOptions,
                                                      OvOptionList::IntegerValues);
-const OvOptionDef kRemoteManagementAddressSubtypeOptions[] = {{0, "other"}, {1, "IPv4"}, {2, "IPv6"}, {3, "nsap"},
-    {4, "hdlc"}, {5, "bbn1822"}, {6, "all802"}, {7, "e163"}, {8, "e164"}, {9, "f69"}, {10, "x121"}, {11, "ipx"},
-    {12, "appleTalk"}, {13, "decnetIV"}, {14, "banyanVines"}, {15, "e164withNsap"}, {16, "dns"},
-    {17, "distinguishedName"}, {18, "asNumber"}, {19, "xtpOverIpv4"}, {20, "xtpOverIpv6"}, {21, "xtpNativeModeXTP"},
-    {22, "fibreChannelWWPN"}, {23, "fibreChannelWWNN"}, {24, "gwid"}, {25, "afi"}, {65535, "reserved"}, {}};
+const OvOptionDef kRemoteManagementAddressSubtypeOptions[] = {{0, "other"},
+                                                              {1, "IPv4"},
+                                                              {2, "IPv6"},
+                                                              {3, "nsap"},
+                                                              {4, "hdlc"},
+                                                              {5, "bbn1822"},
+                                                              {6, "all802"},
+                                                              {7, "e163"},
+                                                              {8, "e164"},
+                                                              {9, "f69"},
+                                                              {10, "x121"},
+                                                              {11, "ipx"},
+                                                              {12, "appleTalk"},
+                                                              {13, "decnetIV"},
+                                                              {14, "banyanVines"},
+                                                              {15, "e164withNsap"},
+                                                              {16, "dns"},
+                                                              {17, "distinguishedName"},
+                                                              {18, "asNumber"},
+                                                              {19, "xtpOverIpv4"},
+                                                              {20, "xtpOverIpv6"},
+                                                              {21, "xtpNativeModeXTP"},
+                                                              {22, "fibreChannelWWPN"},
+                                                              {23, "fibreChannelWWNN"},
+                                                              {24, "gwid"},
+                                                              {25, "afi"},
+                                                              {65535, "reserved"},
+                                                              {}};
 const OvOptionList OptRemoteManagementAddressSubtype(kRemoteManagementAddressSubtypeOptions,
                                                      OvOptionList::IntegerValues);
 const OvOptionDef kPClassPSEPClassPDOptions[] = {{1, "pClassPSE"}, {2, "pClassPD"}, {}};

@@ -12,48 +12,54 @@ const OvOptionDef kAuthProtocolOptions[] = {{2, "authProtocolLocal"}, {4, "authP
 const OvOptionList OptAuthProtocol(kAuthProtocolOptions, OvOptionList::IntegerValues);
 const OvOptionDef kPortBaseMacBaseOptions[] = {{1, "portBase"}, {2, "macBase"}, {}};
 const OvOptionList OptPortBaseMacBase(kPortBaseMacBaseOptions, OvOptionList::IntegerValues);
-const OvOptionDef kPAEStateOptions[] = {{1, "initialize"}, {2, "disconnected"}, {3, "connecting"},
-    {4, "authenticating"}, {5, "authenticated"}, {6, "aborting"}, {7, "held"}, {8, "forceAuth"}, {9, "forceUnauth"},
-    {}};
+const OvOptionDef kPAEStateOptions[] = {
+    {1, "initialize"}, {2, "disconnected"}, {3, "connecting"}, {4, "authenticating"}, {5, "authenticated"},
+    {6, "aborting"},   {7, "held"},         {8, "forceAuth"},  {9, "forceUnauth"},    {}};
 const OvOptionList OptPAEState(kPAEStateOptions, OvOptionList::IntegerValues);
-const OvOptionDef kBackendAuthStateOptions[] = {{1, "request"}, {2, "response"}, {3, "success"}, {4, "fail"},
-    {5, "timeout"}, {6, "idle"}, {7, "initialize"}, {}};
+const OvOptionDef kBackendAuthStateOptions[] = {{1, "request"}, {2, "response"}, {3, "success"},    {4, "fail"},
+                                                {5, "timeout"}, {6, "idle"},     {7, "initialize"}, {}};
 const OvOptionList OptBackendAuthState(kBackendAuthStateOptions, OvOptionList::IntegerValues);
 const OvOptionDef kBothInOptions[] = {{0, "both"}, {1, "in"}, {}};
 const OvOptionList OptBothIn(kBothInOptions, OvOptionList::IntegerValues);
 const OvOptionDef kAuthorizedUnauthorizedOptions[] = {{1, "authorized"}, {2, "unauthorized"}, {}};
 const OvOptionList OptAuthorizedUnauthorized(kAuthorizedUnauthorizedOptions, OvOptionList::IntegerValues);
-const OvOptionDef kForceUnauthorizedAutoForceAuthorizedOptions[] = {{1, "forceUnauthorized"}, {2, "auto"},
-    {3, "forceAuthorized"}, {}};
+const OvOptionDef kForceUnauthorizedAutoForceAuthorizedOptions[] = {
+    {1, "forceUnauthorized"}, {2, "auto"}, {3, "forceAuthorized"}, {}};
 const OvOptionList OptForceUnauthorizedAutoForceAuthorized(kForceUnauthorizedAutoForceAuthorizedOptions,
                                                            OvOptionList::IntegerValues);
 const OvOptionDef kRemoteAuthServerLocalAuthServerOptions[] = {{1, "remoteAuthServer"}, {2, "localAuthServer"}, {}};
 const OvOptionList OptRemoteAuthServerLocalAuthServer(kRemoteAuthServerLocalAuthServerOptions,
                                                       OvOptionList::IntegerValues);
-const OvOptionDef kAuthSessionTerminateCauseOptions[] = {{1, "supplicantLogoff"}, {2, "portFailure"},
-    {3, "supplicantRestart"}, {4, "reauthFailed"}, {5, "authControlForceUnauth"}, {6, "portReInit"},
-    {7, "portAdminDisabled"}, {999, "notTerminatedYet"}, {}};
+const OvOptionDef kAuthSessionTerminateCauseOptions[] = {{1, "supplicantLogoff"},
+                                                         {2, "portFailure"},
+                                                         {3, "supplicantRestart"},
+                                                         {4, "reauthFailed"},
+                                                         {5, "authControlForceUnauth"},
+                                                         {6, "portReInit"},
+                                                         {7, "portAdminDisabled"},
+                                                         {999, "notTerminatedYet"},
+                                                         {}};
 const OvOptionList OptAuthSessionTerminateCause(kAuthSessionTerminateCauseOptions, OvOptionList::IntegerValues);
-const OvOptionDef kRADIUSAccountingTableServiceIndexOptions[] = {{1, "acctServiceIndex-network"},
-    {2, "acctServiceIndex-exec"}, {3, "acctServiceIndex-system"}, {}};
+const OvOptionDef kRADIUSAccountingTableServiceIndexOptions[] = {
+    {1, "acctServiceIndex-network"}, {2, "acctServiceIndex-exec"}, {3, "acctServiceIndex-system"}, {}};
 const OvOptionList OptRADIUSAccountingTableServiceIndex(kRADIUSAccountingTableServiceIndexOptions,
                                                         OvOptionList::IntegerValues);
-const OvOptionDef kRADIUSAccountingTableServiceMethodOptions[] = {{1, "swRadiusAcctServiceMethodNone"},
-    {2, "swRadiusAcctServiceMethodRadius"}, {}};
+const OvOptionDef kRADIUSAccountingTableServiceMethodOptions[] = {
+    {1, "swRadiusAcctServiceMethodNone"}, {2, "swRadiusAcctServiceMethodRadius"}, {}};
 const OvOptionList OptRADIUSAccountingTableServiceMethod(kRADIUSAccountingTableServiceMethodOptions,
                                                          OvOptionList::IntegerValues);
-const OvOptionDef kRADIUSAccountingTableServiceModeOptions[] = {{1, "radiusAcctServiceModeNone"},
-    {2, "radiusAcctServiceModeStartStop"}, {3, "radiusAcctServiceModeStopOnly"}, {}};
+const OvOptionDef kRADIUSAccountingTableServiceModeOptions[] = {
+    {1, "radiusAcctServiceModeNone"}, {2, "radiusAcctServiceModeStartStop"}, {3, "radiusAcctServiceModeStopOnly"}, {}};
 const OvOptionList OptRADIUSAccountingTableServiceMode(kRADIUSAccountingTableServiceModeOptions,
                                                        OvOptionList::IntegerValues);
-const OvOptionDef kAuthServerProtocolOptions[] = {{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"},
-    {5, "none"}, {6, "other"}, {}};
+const OvOptionDef kAuthServerProtocolOptions[] = {
+    {1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"}, {5, "none"}, {6, "other"}, {}};
 const OvOptionList OptAuthServerProtocol(kAuthServerProtocolOptions, OvOptionList::IntegerValues);
-const OvOptionDef kNeverTenMinThirtyMinSixtyMinOptions[] = {{0, "never"}, {10, "ten-min"}, {30, "thirty-min"},
-    {60, "sixty-min"}, {}};
+const OvOptionDef kNeverTenMinThirtyMinSixtyMinOptions[] = {
+    {0, "never"}, {10, "ten-min"}, {30, "thirty-min"}, {60, "sixty-min"}, {}};
 const OvOptionList OptNeverTenMinThirtyMinSixtyMin(kNeverTenMinThirtyMinSixtyMinOptions, OvOptionList::IntegerValues);
-const OvOptionDef kOtherEnableStrictDisableEnableLooseOptions[] = {{1, "other"}, {2, "enable-strict"}, {3, "disable"},
-    {4, "enable-loose"}, {}};
+const OvOptionDef kOtherEnableStrictDisableEnableLooseOptions[] = {
+    {1, "other"}, {2, "enable-strict"}, {3, "disable"}, {4, "enable-loose"}, {}};
 const OvOptionList OptOtherEnableStrictDisableEnableLoose(kOtherEnableStrictDisableEnableLooseOptions,
                                                           OvOptionList::IntegerValues);
 const OvOptionDef kBlockByAddrBindDeleteOptions[] = {{2, "blockByAddrBind"}, {3, "delete"}, {}};
@@ -62,12 +68,25 @@ const OvOptionDef kInactiveActiveOptions[] = {{1, "inactive"}, {2, "active"}, {}
 const OvOptionList OptInactiveActive(kInactiveActiveOptions, OvOptionList::IntegerValues);
 const OvOptionDef kEnableDisableOtherOptions[] = {{1, "enable"}, {2, "disable"}, {3, "other"}, {}};
 const OvOptionList OptEnableDisableOther(kEnableDisableOtherOptions, OvOptionList::IntegerValues);
-const OvOptionDef kDOSClearCountersOptions[] = {{1, "land-attack"}, {2, "blat-attack"}, {3, "smurf-attack"},
-    {4, "tcp-null-scan"}, {5, "tcp-xmascan"}, {6, "tcp-synfin"}, {7, "tcp-syn-srcport-less-1024"}, {8, "all"},
-    {9, "other"}, {}};
+const OvOptionDef kDOSClearCountersOptions[] = {{1, "land-attack"},
+                                                {2, "blat-attack"},
+                                                {3, "smurf-attack"},
+                                                {4, "tcp-null-scan"},
+                                                {5, "tcp-xmascan"},
+                                                {6, "tcp-synfin"},
+                                                {7, "tcp-syn-srcport-less-1024"},
+                                                {8, "all"},
+                                                {9, "other"},
+                                                {}};
 const OvOptionList OptDOSClearCounters(kDOSClearCountersOptions, OvOptionList::IntegerValues);
-const OvOptionDef kDOSControlTypeOptions[] = {{1, "land-attack"}, {2, "blat-attack"}, {3, "smurf-attack"},
-    {4, "tcp-null-scan"}, {5, "tcp-xmascan"}, {6, "tcp-synfin"}, {7, "tcp-syn-srcport-less-1024"}, {}};
+const OvOptionDef kDOSControlTypeOptions[] = {{1, "land-attack"},
+                                              {2, "blat-attack"},
+                                              {3, "smurf-attack"},
+                                              {4, "tcp-null-scan"},
+                                              {5, "tcp-xmascan"},
+                                              {6, "tcp-synfin"},
+                                              {7, "tcp-syn-srcport-less-1024"},
+                                              {}};
 const OvOptionList OptDOSControlType(kDOSControlTypeOptions, OvOptionList::IntegerValues);
 const OvOptionDef kEnable1Disable2Options[] = {{1, "enable"}, {2, "disable"}, {}};
 const OvOptionList OptEnable1Disable2(kEnable1Disable2Options, OvOptionList::IntegerValues);

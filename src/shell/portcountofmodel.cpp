@@ -17,7 +17,6 @@ constexpr Model kModels[] = {
 
 int32_t PortCountOfModel(const std::string& model) {
     for (const Model& m : kModels)
-        if (strcasecmp(m.name, model.c_str()) == 0)
-            return m.ports;
+        if (strcasecmp(m.name, model.c_str()) == 0) return m.ports;
     return 0;
 }

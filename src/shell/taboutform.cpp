@@ -45,8 +45,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     OkButton->setDefault(true);
     OkButton->installEventFilter(this);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    if (owner)
-        move(owner->geometry().center() - rect().center());
+    if (owner) move(owner->geometry().center() - rect().center());
 }
 
 void TAboutForm::showEvent(QShowEvent* event) {

@@ -16,8 +16,8 @@
 #include "configpagebuilder.h"
 #include "dedicateddialogs.h"
 #include "messagebox.h"
-#include "ovlatin1.h"
 #include "ovexception.h"
+#include "ovlatin1.h"
 #include "ovoptionlist.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest.h"
@@ -29,9 +29,9 @@
 #include "statictext.h"
 #include "statusbar.h"
 #include "statuspanel.h"
-#include "toolcommand.h"
 #include "taboutform.h"
 #include "tconfigform.h"
+#include "toolcommand.h"
 #include "tpaneltq2400gform.h"
 
 namespace {
@@ -56,10 +56,7 @@ const char* const kHelpFile = "TQ-2400 R2 Oct 08 d 4b corvue.hlp";
 
 const QStringList kRmonFollowers = {"Statistics", "History", "Alarm/Event"};
 
-std::string TargetOf(const PageEntry& entry) {
-    return entry.Target ? entry.Target : "";
-}
-
+std::string TargetOf(const PageEntry& entry) { return entry.Target ? entry.Target : ""; }
 
 // The 64-bit counters of some pages exist only from SNMPv2c on: while such
 // a page is open, SNMPv1 defaults read as SNMPv2c.
@@ -73,8 +70,7 @@ public:
         }
     }
     ~VersionOverride() {
-        if (changed_)
-            DefaultSettings().Security.Version = 0;
+        if (changed_) DefaultSettings().Security.Version = 0;
     }
     VersionOverride(const VersionOverride&) = delete;
     VersionOverride& operator=(const VersionOverride&) = delete;
@@ -102,14 +98,12 @@ std::function<bool(const QString&)> TMainForm::OpenDocument = [](const QString& 
 TMainForm::TMainForm(const std::vector<std::string>& parameters) {
     BuildWindow();
     RunStartup(parameters);
-    if (!endRequested_)
-        CreationStep();
+    if (!endRequested_) CreationStep();
 }
 
 TMainForm::~TMainForm() {
     // The panels wait for their reads in flight while the window still stands.
-    for (TPanelTQ2400GForm* panel : PanelList)
-        panel->FormClose();
+    for (TPanelTQ2400GForm* panel : PanelList) panel->FormClose();
 }
 
 void TMainForm::BuildWindow() {
@@ -145,8 +139,7 @@ void TMainForm::BuildWindow() {
     ST_Version->hide();
     BuildMenus();
     SetClientSize(InitialClientWidth, InitialClientHeight);
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void TMainForm::RunStartup(const std::vector<std::string>& parameters) {
@@ -160,14 +153,12 @@ void TMainForm::RunStartup(const std::vector<std::string>& parameters) {
         endRequested_ = true;
         startupFailed_ = true;
     }
-    if (QMenu* v3 = Menu({"SNMP V3"}))
-        v3->menuAction()->setEnabled(startup_.SnmpV3Selected());
+    if (QMenu* v3 = Menu({"SNMP V3"})) v3->menuAction()->setEnabled(startup_.SnmpV3Selected());
 }
 
 void TMainForm::CreationStep() {
     setWindowTitle(ToQt(startup_.Texts().AddressText));
-    if (QMenu* poe = Menu({"Layer 2 Management", "PoE"}))
-        poe->menuAction()->setVisible(false);
+    if (QMenu* poe = Menu({"Layer 2 Management", "PoE"})) poe->menuAction()->setVisible(false);
     try {
         RmonStateBinding = SummaryBinding(this, kRmonStateTable, ST_RmonState);
         RmonStateBinding->Get();
@@ -184,8 +175,7 @@ void TMainForm::BuildMenus() {
         parents.resize(entry.Depth);
         const QString caption = ToQt(entry.Caption);
         if (entry.Form == PageForm::Separator) {
-            if (!parents.empty())
-                parents.back()->addSeparator();
+            if (!parents.empty()) parents.back()->addSeparator();
             continue;
         }
         QAction* action = nullptr;
@@ -220,16 +210,13 @@ QAction* TMainForm::MenuAction(const QStringList& path) const {
                 found = action;
                 break;
             }
-        if (!found)
-            return nullptr;
+        if (!found) return nullptr;
         level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
     }
     return found;
 }
 
-QSize TMainForm::ClientSize() const {
-    return client_->size();
-}
+QSize TMainForm::ClientSize() const { return client_->size(); }
 
 void TMainForm::SetClientSize(int width, int height) {
     setFixedSize(width, height + MainMenu1->sizeHint().height());
@@ -264,14 +251,12 @@ void TMainForm::EmbedFrontPanel() {
     SetClientSize(clientWidth, top + h + StatusBar1->height() + static_cast<int>(PanelList.size()) + 3);
     scrollContent_->resize(std::max(scrollContent_->width(), panel->width()), top + panel->height());
     panel->show();
-    if (width() < panel->width())
-        setFixedWidth(panel->width() + 4);
+    if (width() < panel->width()) setFixedWidth(panel->width() + 4);
     PanelList.append(panel);
 }
 
 void TMainForm::UpdateRmonMenu() {
-    if (!RmonStateBinding)
-        return;
+    if (!RmonStateBinding) return;
     try {
         RmonStateBinding->Get();
         if (ST_RmonState->text() == QLatin1String("disabled"))
@@ -285,13 +270,10 @@ void TMainForm::UpdateRmonMenu() {
 
 void TMainForm::SetRmonEntriesEnabled(bool enabled) {
     for (const QString& caption : kRmonFollowers)
-        if (QAction* action = MenuAction({"RMON", caption}))
-            action->setEnabled(enabled);
+        if (QAction* action = MenuAction({"RMON", caption})) action->setEnabled(enabled);
 }
 
-void TMainForm::ShowPanelStatus(const QString& text) {
-    StatusBar1->SetPanelText(0, text);
-}
+void TMainForm::ShowPanelStatus(const QString& text) { StatusBar1->SetPanelText(0, text); }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
     const auto answer = MessageBox::Show(this, QStringLiteral("Exit"), QStringLiteral("Are you sure to exit?"),
@@ -311,8 +293,7 @@ void TMainForm::RunPage(const PageEntry& entry) {
         LaunchTool(TargetOf(entry));
     else if (entry.Form == PageForm::Command)
         RunCommand(TargetOf(entry));
-    if (entry.Extras & ExtraRmonUpdate)
-        UpdateRmonMenu();
+    if (entry.Extras & ExtraRmonUpdate) UpdateRmonMenu();
 }
 
 void TMainForm::RunCommand(const std::string& command) {
@@ -326,8 +307,7 @@ void TMainForm::RunCommand(const std::string& command) {
 
 void TMainForm::RunDialogPage(const PageEntry& entry) {
     const DedicatedDialogs::Factory* factory = DedicatedDialogs::Find(TargetOf(entry));
-    if (!factory)
-        return;
+    if (!factory) return;
     if ((entry.Extras & ExtraStpVersionFirst) && StpVersionBinding) {
         try {
             StpVersionBinding->Get();
@@ -350,8 +330,7 @@ void TMainForm::RunConfigPage(const PageEntry& entry) {
 void TMainForm::LaunchTool(const std::string& pageName) {
     const ToolCommand command = ToolCommand::Build(startup_.Texts(), pageName);
     QStringList arguments;
-    for (const std::string& argument : command.Arguments())
-        arguments << ToQt(argument);
+    for (const std::string& argument : command.Arguments()) arguments << ToQt(argument);
     StartProgram(ToQt(command.Program()), arguments);
 }
 
@@ -360,10 +339,10 @@ void TMainForm::Reboot() {
     request.List.ItemType = SVT_SV;
     request.List.AddVariable(kRebootOid, "", SYN_INTEGER, ACC_READWRITE);
     request.List.Item(0).Value = kWarmStart;
-    const auto answer = MessageBox::Show(this, QStringLiteral("Reboot"), QStringLiteral("Are you sure to reboot the device?"),
-                                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
-    if (answer == MessageBox::Answer::No)
-        return;
+    const auto answer =
+        MessageBox::Show(this, QStringLiteral("Reboot"), QStringLiteral("Are you sure to reboot the device?"),
+                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    if (answer == MessageBox::Answer::No) return;
     request.Timeout = 500;
     try {
         request.SetSync(false, "");

@@ -4,8 +4,7 @@ namespace {
 
 std::string ToolOf(const std::string& pageName) {
     const size_t end = pageName.find('_');
-    if (pageName.size() <= 2)
-        return {};
+    if (pageName.size() <= 2) return {};
     return pageName.substr(2, end == std::string::npos ? std::string::npos : end - 2);
 }
 
@@ -30,7 +29,6 @@ ToolCommand ToolCommand::Build(const LaunchTexts& t, const std::string& pageName
 
 std::string ToolCommand::Text() const {
     std::string text = program_;
-    for (const std::string& argument : arguments_)
-        text += " " + argument;
+    for (const std::string& argument : arguments_) text += " " + argument;
     return text + " ";
 }

@@ -34,8 +34,7 @@ TProgressForm::TProgressForm(QWidget* parentDialog, int closingPosition)
 void TProgressForm::Advance() {
     const int next = ProgressBar->value() + 1;
     ProgressBar->setValue(next > ProgressBar->maximum() ? ProgressBar->minimum() : next);
-    if (ProgressBar->value() >= closingPosition_)
-        close();
+    if (ProgressBar->value() >= closingPosition_) close();
 }
 
 void TProgressForm::closeEvent(QCloseEvent* event) {

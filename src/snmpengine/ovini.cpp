@@ -2,11 +2,11 @@
 
 #include <ini.h>
 
+#include <strings.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <strings.h>
 
 namespace {
 
@@ -15,8 +15,7 @@ constexpr std::size_t kMaxValue = 4095;
 std::string Trim(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
@@ -35,8 +34,7 @@ bool ReadPhysicalLine(FILE* file, std::string& line) {
     line.clear();
     int c;
     while ((c = std::fgetc(file)) != EOF) {
-        if (c == '\n')
-            return true;
+        if (c == '\n') return true;
         line.push_back(static_cast<char>(c));
     }
     return !line.empty();
@@ -53,16 +51,14 @@ void ReportSectionHeader(const Walk& walk) {
 
 char* Reader(char* buffer, int size, void* stream) {
     auto* walk = static_cast<Walk*>(stream);
-    if (!ReadPhysicalLine(walk->file, walk->currentLine))
-        return nullptr;
+    if (!ReadPhysicalLine(walk->file, walk->currentLine)) return nullptr;
     ReportSectionHeader(*walk);
     std::string shown = walk->currentLine;
     if (shown.size() + 2 > static_cast<std::size_t>(size)) {
         // Keep the key and its separator; the value is taken from the whole line.
         const auto sep = shown.find_first_of("=:");
-        shown = sep != std::string::npos && sep + 3 < static_cast<std::size_t>(size)
-                    ? shown.substr(0, sep + 1)
-                    : shown.substr(0, size - 2);
+        shown = sep != std::string::npos && sep + 3 < static_cast<std::size_t>(size) ? shown.substr(0, sep + 1)
+                                                                                     : shown.substr(0, size - 2);
     }
     std::memcpy(buffer, shown.data(), shown.size());
     buffer[shown.size()] = '\n';
@@ -72,8 +68,7 @@ char* Reader(char* buffer, int size, void* stream) {
 
 int Handler(void* user, const char* section, const char* name, const char*) {
     auto* walk = static_cast<Walk*>(user);
-    if (!name)
-        return 1;
+    if (!name) return 1;
     const std::string& line = walk->currentLine;
     const auto sep = line.find_first_of("=:");
     (*walk->visit)(section, name, sep == std::string::npos ? std::string() : Trim(line.substr(sep + 1)));
@@ -84,8 +79,7 @@ int Handler(void* user, const char* section, const char* name, const char*) {
 
 bool OvIni::ForEach(const Visitor& visit) const {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName_.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return false;
+    if (!file) return false;
     Walk walk;
     walk.file = file.get();
     walk.visit = &visit;
@@ -101,11 +95,9 @@ std::string OvIni::ReadString(const std::string& section, const std::string& key
             strcasecmp(k.c_str(), key.c_str()) == 0)
             found = value;
     });
-    if (!found)
-        return defaultValue;
+    if (!found) return defaultValue;
     std::string value = *found;
-    if (value.size() > kMaxValue)
-        value.resize(kMaxValue);
+    if (value.size() > kMaxValue) value.resize(kMaxValue);
     value = Trim(value);
     return value.empty() ? defaultValue : value;
 }

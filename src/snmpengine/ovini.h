@@ -14,14 +14,12 @@ public:
 
     // The value of the key, or the default when the file, the section or
     // the key is missing or the value is empty.
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
 
     // Every key of the file in file order, with its value trimmed but not
     // cut; each section header is reported once with an empty key. False when
     // the file cannot be opened.
-    using Visitor = std::function<void(const std::string& section, const std::string& key,
-                                       const std::string& value)>;
+    using Visitor = std::function<void(const std::string& section, const std::string& key, const std::string& value)>;
     bool ForEach(const Visitor& visit) const;
 
 private:

@@ -18,9 +18,12 @@ constexpr const char* kCommon[] = {
     "Please enter a hex string whose length is less than [MAXLEN]!",
     "Please enter a hex string whose length is [LEN]!",
     "Please enter a number between [MIN] and [MAX]!",
-    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is less than [MAXCOUNT]!",
-    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is equal to [COUNT]!",
-    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,each number is between [MIN] and [MAX]!",
+    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is less than "
+    "[MAXCOUNT]!",
+    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is equal to "
+    "[COUNT]!",
+    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,each number is between [MIN] and "
+    "[MAX]!",
     "Out of range at index of array or list!",
     "Destination buffer is undersize!",
     "The source to dncrypt is not encrypted!",
@@ -135,10 +138,12 @@ constexpr const char* kLibrary[] = {
     "(VoZIZO++) Bad syntax of the associated SNMP variable's (partial) data!",
     "(VoZIZO++) Bad value of the associated SNMP variable's (partial) data!",
     "(VoZIZO++) Out of range for the bit(byte) index of the associated SNMP variable's (partial) data!",
-    "(VoZIZO++) No reference option list for a SNMP variable's (partial) data associating with a optional visual control!",
+    "(VoZIZO++) No reference option list for a SNMP variable's (partial) data associating with a optional visual "
+    "control!",
     "(VoZIZO++) Bad type of the associated visual control!",
     "(VoZIZO++) Count of the associated visual controls is not enough!",
-    "(VoZIZO++) No system start time for the time whose data source is the SNMP variable's (partial) data with syntax timeticks!",
+    "(VoZIZO++) No system start time for the time whose data source is the SNMP variable's (partial) data with syntax "
+    "timeticks!",
     "(VoZIZO++) Count of the value items for the chart's history data is not enough!",
     "(VoZIZO++) Log database is not connected!",
     "(VoZIZO++) Log database field not found!",
@@ -176,16 +181,13 @@ Table BuiltInTable(OvMessageTable table) {
 std::array<Table, OvMessageTableCount>& Tables() {
     static std::array<Table, OvMessageTableCount> tables = [] {
         std::array<Table, OvMessageTableCount> t;
-        for (int i = 0; i < OvMessageTableCount; ++i)
-            t[i] = BuiltInTable(static_cast<OvMessageTable>(i));
+        for (int i = 0; i < OvMessageTableCount; ++i) t[i] = BuiltInTable(static_cast<OvMessageTable>(i));
         return t;
     }();
     return tables;
 }
 
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
+bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 // Reads the file's lines, each cut into pieces of at most 1023 characters.
 std::vector<std::string> ReadLines(std::ifstream& in) {
@@ -193,14 +195,12 @@ std::vector<std::string> ReadLines(std::ifstream& in) {
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) {
             lines.push_back(line);
             continue;
         }
-        for (std::size_t pos = 0; pos < line.size(); pos += kMaxLine)
-            lines.push_back(line.substr(pos, kMaxLine));
+        for (std::size_t pos = 0; pos < line.size(); pos += kMaxLine) lines.push_back(line.substr(pos, kMaxLine));
     }
     return lines;
 }
@@ -209,37 +209,28 @@ std::vector<std::string> ReadLines(std::ifstream& in) {
 
 std::string OvMessageTables::Text(OvMessageTable table, int entry) {
     const Table& t = Tables()[static_cast<int>(table)];
-    if (entry < 0 || entry >= static_cast<int>(t.size()))
-        return {};
+    if (entry < 0 || entry >= static_cast<int>(t.size())) return {};
     return t[entry];
 }
 
-int OvMessageTables::Count(OvMessageTable table) {
-    return static_cast<int>(Tables()[static_cast<int>(table)].size());
-}
+int OvMessageTables::Count(OvMessageTable table) { return static_cast<int>(Tables()[static_cast<int>(table)].size()); }
 
 int OvMessageTables::BuiltInCount(OvMessageTable table) {
     return static_cast<int>(kTables[static_cast<int>(table)].builtIn.size());
 }
 
-const char* OvMessageTables::FileName(OvMessageTable table) {
-    return kTables[static_cast<int>(table)].fileName;
-}
+const char* OvMessageTables::FileName(OvMessageTable table) { return kTables[static_cast<int>(table)].fileName; }
 
 void OvMessageTables::LoadFile(OvMessageTable table, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return;
+    if (!in) return;
     Table loaded;
     for (std::string& line : ReadLines(in))
-        if (!IsBlank(line))
-            loaded.push_back(std::move(line));
-    if (loaded.empty())
-        return;
+        if (!IsBlank(line)) loaded.push_back(std::move(line));
+    if (loaded.empty()) return;
     // A short file leaves the built-in texts of the entries it does not reach.
     const Table builtIn = BuiltInTable(table);
-    for (std::size_t i = loaded.size(); i < builtIn.size(); ++i)
-        loaded.push_back(builtIn[i]);
+    for (std::size_t i = loaded.size(); i < builtIn.size(); ++i) loaded.push_back(builtIn[i]);
     Tables()[static_cast<int>(table)] = std::move(loaded);
 }
 
@@ -251,14 +242,11 @@ void OvMessageTables::LoadAll(const std::string& directory) {
 }
 
 void OvMessageTables::RestoreBuiltIn() {
-    for (int i = 0; i < OvMessageTableCount; ++i)
-        Tables()[i] = BuiltInTable(static_cast<OvMessageTable>(i));
+    for (int i = 0; i < OvMessageTableCount; ++i) Tables()[i] = BuiltInTable(static_cast<OvMessageTable>(i));
 }
 
 std::string OvMessageTables::OwnText(int32_t code) {
     return Text(OvMessageTable::Library, code == 0 ? 0 : -code - 500);
 }
 
-std::string OvMessageTables::GeneralText(int32_t code) {
-    return Text(OvMessageTable::Common, -code);
-}
+std::string OvMessageTables::GeneralText(int32_t code) { return Text(OvMessageTable::Common, -code); }

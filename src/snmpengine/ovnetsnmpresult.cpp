@@ -3,7 +3,6 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
-
 namespace {
 
 // Reports from the agent's security and message-processing subsystems come
@@ -23,19 +22,19 @@ constexpr Translation kTable[] = {
     {SNMPERR_NO_SOCKET, OvSnmpResult::TransportFailed},
     {SNMPERR_V2_IN_V1, OvSnmpResult::InvalidPdu},
     {SNMPERR_V1_IN_V2, OvSnmpResult::InvalidPdu},
-    {SNMPERR_BAD_ASN1_BUILD, -1413},           // build error
+    {SNMPERR_BAD_ASN1_BUILD, -1413},  // build error
     {SNMPERR_BAD_SENDTO, OvSnmpResult::TransportFailed},
-    {SNMPERR_BAD_PARSE, -1408},                // parse error
-    {SNMPERR_BAD_VERSION, -16},                // operation not supported on target
-    {SNMPERR_BAD_CONTEXT, -1416},              // unavailable context
-    {SNMPERR_BAD_COMMUNITY, -1411},            // community format error
-    {SNMPERR_NOAUTH_DESPRIV, 1403},            // unsupported security level
+    {SNMPERR_BAD_PARSE, -1408},      // parse error
+    {SNMPERR_BAD_VERSION, -16},      // operation not supported on target
+    {SNMPERR_BAD_CONTEXT, -1416},    // unavailable context
+    {SNMPERR_BAD_COMMUNITY, -1411},  // community format error
+    {SNMPERR_NOAUTH_DESPRIV, 1403},  // unsupported security level
     {SNMPERR_ABORT, OvSnmpResult::OperationFailed},
-    {SNMPERR_UNKNOWN_PDU, -1415},              // unknown PDU handlers
+    {SNMPERR_UNKNOWN_PDU, -1415},  // unknown PDU handlers
     {SNMPERR_TIMEOUT, OvSnmpResult::Timeout},
     {SNMPERR_BAD_RECVFROM, OvSnmpResult::TransportFailed},
-    {SNMPERR_BAD_ENG_ID, -1406},               // invalid engine ID
-    {SNMPERR_BAD_SEC_NAME, 1404},              // unknown security name
+    {SNMPERR_BAD_ENG_ID, -1406},   // invalid engine ID
+    {SNMPERR_BAD_SEC_NAME, 1404},  // unknown security name
     {SNMPERR_BAD_SEC_LEVEL, 1403},
     {SNMPERR_ASN_PARSE_ERR, -1408},
     {SNMPERR_UNKNOWN_SEC_MODEL, -1402},
@@ -55,7 +54,7 @@ constexpr Translation kTable[] = {
     {SNMPERR_USM_UNKNOWNENGINEID, 1410},
     {SNMPERR_USM_NOTINTIMEWINDOW, 1411},
     {SNMPERR_USM_DECRYPTIONERROR, 1406},
-    {SNMPERR_UNKNOWN_REPORT, -1414},           // a report the security model could not place
+    {SNMPERR_UNKNOWN_REPORT, -1414},  // a report the security model could not place
     {SNMPERR_MALLOC, OvSnmpResult::ResourceUnavailable},
     {SNMPERR_BAD_NAME, OvSnmpResult::InvalidOid},
     {SNMPERR_LONG_OID, OvSnmpResult::InvalidOid},
@@ -71,7 +70,6 @@ constexpr Translation kTable[] = {
 
 int32_t NetSnmpErrorToResult(int netSnmpError) {
     for (const auto& t : kTable)
-        if (t.error == netSnmpError)
-            return t.result;
+        if (t.error == netSnmpError) return t.result;
     return OvSnmpResult::OperationFailed;
 }

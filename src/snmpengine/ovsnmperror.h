@@ -10,5 +10,5 @@ struct OvSNMPError {
     std::string Text;
     std::string AgentAddress;
     uint16_t AgentPort = 0;
-    bool Finished = false;   // no further row follows
+    bool Finished = false;  // no further row follows
 };

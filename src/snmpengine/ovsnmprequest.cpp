@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "ovexception.h"
-#include "ovnetsnmpresult.h"
 #include "ovexpression.h"
+#include "ovnetsnmpresult.h"
 #include "ovnumlist.h"
 #include "ovresultmap.h"
 #include "ovsnmpsession.h"
@@ -26,8 +26,7 @@ public:
     explicit ListRestorer(OvSNMPVarList& list) : list_(list), saved_(list) {}
     ~ListRestorer() { Restore(); }
     void Restore() {
-        if (!restored_)
-            list_.Assign(saved_);
+        if (!restored_) list_.Assign(saved_);
         restored_ = true;
     }
 
@@ -37,9 +36,7 @@ private:
     bool restored_ = false;
 };
 
-[[noreturn]] void Raise(const OvMappedResult& mapped) {
-    throw OvException(mapped.Text, mapped.Code);
-}
+[[noreturn]] void Raise(const OvMappedResult& mapped) { throw OvException(mapped.Text, mapped.Code); }
 
 }  // namespace
 
@@ -48,27 +45,21 @@ OvSNMPRequest::OvSNMPRequest() : OvSNMPRequestSettings(OvSNMPRequestSettings::Fr
 OvSNMPRequest::~OvSNMPRequest() {
     Alive = false;
     const auto start = std::chrono::steady_clock::now();
-    while (Pending > 0 &&
-           std::chrono::steady_clock::now() - start < std::chrono::milliseconds(DestroyWaitMs))
+    while (Pending > 0 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(DestroyWaitMs))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, SnmpEventProcessor::IntervalMs);
     // Whatever is still outstanding must never reach this object.
     if (!outstanding_.empty() && (transport_ || OvSNMPSession::Global()))
-        for (const auto id : outstanding_)
-            Transport().Cancel(id);
+        for (const auto id : outstanding_) Transport().Cancel(id);
 }
 
 OvSNMPTransport& OvSNMPRequest::Transport() const {
-    if (transport_)
-        return *transport_;
+    if (transport_) return *transport_;
     OvSNMPSession* session = OvSNMPSession::Global();
-    if (!session)
-        throw OvException::Own(-506);
+    if (!session) throw OvException::Own(-506);
     return *session;
 }
 
-bool OvSNMPRequest::IsTable() const {
-    return List.ItemType == MVT_FMV || List.ItemType == MVT_UMV;
-}
+bool OvSNMPRequest::IsTable() const { return List.ItemType == MVT_FMV || List.ItemType == MVT_UMV; }
 
 std::string OvSNMPRequest::BaseOid(int index) const {
     const std::string& oid = List.Item(index).Oid;
@@ -78,8 +69,7 @@ std::string OvSNMPRequest::BaseOid(int index) const {
 std::string OvSNMPRequest::RowIndex() {
     std::string index;
     for (int k = 0; k < List.KeyCount; ++k) {
-        if (k)
-            index += ".";
+        if (k) index += ".";
         index += EncodeIndex(k);
     }
     return index;
@@ -87,11 +77,15 @@ std::string OvSNMPRequest::RowIndex() {
 
 OvPdu::Kind OvSNMPRequest::ReadOperation() const {
     switch (List.ItemType) {
-    case SVT_SV: return OvPdu::Kind::Get;
-    case MVT_SV: return UseGetNext ? OvPdu::Kind::GetNext : OvPdu::Kind::Get;
-    case MVT_FMV:
-    case MVT_UMV: return OvPdu::Kind::GetNext;
-    default: throw OvException::Own(-515);
+        case SVT_SV:
+            return OvPdu::Kind::Get;
+        case MVT_SV:
+            return UseGetNext ? OvPdu::Kind::GetNext : OvPdu::Kind::Get;
+        case MVT_FMV:
+        case MVT_UMV:
+            return OvPdu::Kind::GetNext;
+        default:
+            throw OvException::Own(-515);
     }
 }
 
@@ -105,33 +99,29 @@ OvPdu OvSNMPRequest::BuildPdu(PduKind kind) {
     for (int i = 0; i < List.Count(); ++i) {
         OvVb vb;
         switch (kind) {
-        case PduKind::ReadFirst:
-            if (!List.IsReadable(i))
-                continue;
-            List.Item(i).InstanceOid.clear();
-            vb.Oid = List.ItemType == SVT_SV ? BaseOid(i) + ".0" : BaseOid(i);
-            break;
-        case PduKind::ReadNext:
-            if (!List.IsReadable(i))
-                continue;
-            if (!table)
-                throw OvException::Own(-510);
-            vb.Oid = List.Item(i).InstanceOid;
-            break;
-        case PduKind::Write:
-            if ((table && i < List.KeyCount) || !List.IsSettable(i))
-                continue;
-            if (List.ItemType == SVT_SV)
-                vb.Oid = BaseOid(i) + ".0";
-            else if (List.ItemType == MVT_SV)
-                vb.Oid = BaseOid(i);
-            else if (table)
-                vb.Oid = BaseOid(i) + "." + RowIndex();
-            else
-                throw OvException::Own(-515);
-            vb.Syntax = static_cast<uint8_t>(List.Item(i).Syntax);
-            ValueToVb(i, vb);
-            break;
+            case PduKind::ReadFirst:
+                if (!List.IsReadable(i)) continue;
+                List.Item(i).InstanceOid.clear();
+                vb.Oid = List.ItemType == SVT_SV ? BaseOid(i) + ".0" : BaseOid(i);
+                break;
+            case PduKind::ReadNext:
+                if (!List.IsReadable(i)) continue;
+                if (!table) throw OvException::Own(-510);
+                vb.Oid = List.Item(i).InstanceOid;
+                break;
+            case PduKind::Write:
+                if ((table && i < List.KeyCount) || !List.IsSettable(i)) continue;
+                if (List.ItemType == SVT_SV)
+                    vb.Oid = BaseOid(i) + ".0";
+                else if (List.ItemType == MVT_SV)
+                    vb.Oid = BaseOid(i);
+                else if (table)
+                    vb.Oid = BaseOid(i) + "." + RowIndex();
+                else
+                    throw OvException::Own(-515);
+                vb.Syntax = static_cast<uint8_t>(List.Item(i).Syntax);
+                ValueToVb(i, vb);
+                break;
         }
         pdu.Vbs.push_back(std::move(vb));
     }
@@ -146,8 +136,7 @@ OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int
     int processed = 0, ended = 0;
     std::size_t next = 0;
     for (int i = 0; i < List.Count() && next < response.Vbs.size(); ++i) {
-        if (!List.IsReadable(i))
-            continue;
+        if (!List.IsReadable(i)) continue;
         const OvVb& vb = response.Vbs[next++];
         OvSNMPVarItem& item = List.Item(i);
         const std::string base = BaseOid(i);
@@ -177,12 +166,9 @@ OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int
         }
     }
     outcome.allEnded = processed == ended;
-    if (outcome.allEnded)
-        return outcome;
-    if (table)
-        DecodeRowSuffix(rowSuffix);
-    for (int i = 0; i < List.Count(); ++i)
-        EvaluateExpression(i, true);
+    if (outcome.allEnded) return outcome;
+    if (table) DecodeRowSuffix(rowSuffix);
+    for (int i = 0; i < List.Count(); ++i) EvaluateExpression(i, true);
     outcome.rowRead = table;
     return outcome;
 }
@@ -190,28 +176,23 @@ OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int
 void OvSNMPRequest::DecodeRowSuffix(const std::string& suffix) {
     std::string rest = suffix;
     for (int k = 0; k < List.KeyCount; ++k) {
-        if (rest.empty())
-            throw OvException::Own(-514);
-        if (!List.IsReadable(k))
-            List.Item(k).InstanceOid = BaseOid(k) + "." + suffix;
+        if (rest.empty()) throw OvException::Own(-514);
+        if (!List.IsReadable(k)) List.Item(k).InstanceOid = BaseOid(k) + "." + suffix;
         rest = DecodeIndex(k, rest);
     }
 }
 
 bool OvSNMPRequest::FetchRow(bool first) {
-    if (!Alive)
-        return false;
+    if (!Alive) return false;
     const OvSNMPTarget target = BuildTarget(*this);
     OvPdu pdu = BuildPdu(first ? PduKind::ReadFirst : PduKind::ReadNext);
     const OvMappedResult mapped = MapSnmpResult(Transport().SendSync(target, pdu));
-    if (mapped.Code != 0 && !(mapped.Code == kNoSuchName && IsTable()))
-        Raise(mapped);
+    if (mapped.Code != 0 && !(mapped.Code == kNoSuchName && IsTable())) Raise(mapped);
     return ProcessResponse(pdu, mapped.Code).rowRead;
 }
 
 void OvSNMPRequest::MarkSelection(const std::string& selection, const OvSNMPValueSource* source) {
-    if (selection.empty())
-        return;
+    if (selection.empty()) return;
     OvNumList<int32_t> selected;
     selected.Delimiter = ',';
     selected.Parse(selection);
@@ -223,37 +204,31 @@ void OvSNMPRequest::MarkSelection(const std::string& selection, const OvSNMPValu
             continue;
         }
         item.Access &= ~ACC_INVALID;
-        if (source)
-            item.Value = source->ValueAt(position);
+        if (source) item.Value = source->ValueAt(position);
     }
 }
 
 bool OvSNMPRequest::SetSync(bool readBack, const std::string& selection, const OvSNMPValueSource* source) {
-    if (!Alive)
-        return false;
+    if (!Alive) return false;
     ListRestorer restorer(List);
     MarkSelection(selection, source);
-    for (int i = 0; i < List.Count(); ++i)
-        EvaluateExpression(i, false);
+    for (int i = 0; i < List.Count(); ++i) EvaluateExpression(i, false);
     const OvSNMPTarget target = BuildTarget(*this);
     OvPdu pdu = BuildPdu(PduKind::Write);
     const OvMappedResult mapped = MapSnmpResult(Transport().SendSync(target, pdu));
     restorer.Restore();
-    if (mapped.Code != 0)
-        Raise(mapped);
+    if (mapped.Code != 0) Raise(mapped);
     return readBack && ProcessResponse(pdu, mapped.Code).rowRead;
 }
 
-void OvSNMPRequest::SetAsync(OvSNMPCompletion completion, void* userData, bool readBack,
-                             const std::string& selection, const OvSNMPValueSource* source) {
-    if (!Alive)
-        return;
+void OvSNMPRequest::SetAsync(OvSNMPCompletion completion, void* userData, bool readBack, const std::string& selection,
+                             const OvSNMPValueSource* source) {
+    if (!Alive) return;
     OvPdu pdu;
     {
         ListRestorer restorer(List);
         MarkSelection(selection, source);
-        for (int i = 0; i < List.Count(); ++i)
-            EvaluateExpression(i, false);
+        for (int i = 0; i < List.Count(); ++i) EvaluateExpression(i, false);
         BuildTarget(*this);
         pdu = BuildPdu(PduKind::Write);
     }
@@ -261,8 +236,7 @@ void OvSNMPRequest::SetAsync(OvSNMPCompletion completion, void* userData, bool r
 }
 
 void OvSNMPRequest::GetAsync(OvSNMPCompletion completion, void* userData, bool first) {
-    if (!Alive)
-        return;
+    if (!Alive) return;
     BuildTarget(*this);
     SendAsync(BuildPdu(first ? PduKind::ReadFirst : PduKind::ReadNext), completion, userData, true);
 }
@@ -272,25 +246,21 @@ void OvSNMPRequest::SendAsync(const OvPdu& pdu, OvSNMPCompletion completion, voi
     // The transport hands out the request's number only once it has sent.
     auto sentId = std::make_shared<OvSNMPTransport::RequestId>(0);
     // The destructor detaches what is still outstanding, so capturing this is safe.
-    auto onResponse = [this, target, completion, userData, readBack, sentId](int32_t status,
-                                                                            const OvPdu* response) {
+    auto onResponse = [this, target, completion, userData, readBack, sentId](int32_t status, const OvPdu* response) {
         Complete(*sentId, status, response, target, completion, userData, readBack);
     };
     const int32_t result = Transport().SendAsync(target, pdu, onResponse, *sentId);
-    if (result != 0)
-        Raise(MapSnmpResult(result));
+    if (result != 0) Raise(MapSnmpResult(result));
     outstanding_.push_back(*sentId);
     ++Pending;
 }
 
 void OvSNMPRequest::Complete(OvSNMPTransport::RequestId id, int32_t status, const OvPdu* response,
-                             const OvSNMPTarget& target, OvSNMPCompletion completion, void* userData,
-                             bool readBack) {
+                             const OvSNMPTarget& target, OvSNMPCompletion completion, void* userData, bool readBack) {
     outstanding_.erase(std::remove(outstanding_.begin(), outstanding_.end(), id), outstanding_.end());
     // Counted off before the caller's completion runs: it may destroy this request.
     --Pending;
-    if (status == OvSnmpResult::SessionClosing)
-        return;
+    if (status == OvSnmpResult::SessionClosing) return;
     const OvMappedResult mapped = MapSnmpResult(status);
     OvSNMPError record;
     record.Code = mapped.Code;
@@ -314,8 +284,7 @@ void OvSNMPRequest::Complete(OvSNMPTransport::RequestId id, int32_t status, cons
             record.Finished = true;
         }
     }
-    if (completion)
-        completion(userData, record, List);
+    if (completion) completion(userData, record, List);
 }
 
 std::string OvSNMPRequest::SubstituteVariables(const std::string& text, bool quoteStrings, char marker) {
@@ -326,30 +295,21 @@ std::string OvSNMPRequest::DecodeIndex(int index, const std::string& suffix) {
     return OvSNMPValueConverter::DecodeIndex(List, index, suffix);
 }
 
-std::string OvSNMPRequest::EncodeIndex(int index) {
-    return OvSNMPValueConverter::EncodeIndex(List, index);
-}
+std::string OvSNMPRequest::EncodeIndex(int index) { return OvSNMPValueConverter::EncodeIndex(List, index); }
 
-void OvSNMPRequest::ValueFromVb(int index, const OvVb& vb) {
-    OvSNMPValueConverter::ValueFromVb(List, index, vb);
-}
+void OvSNMPRequest::ValueFromVb(int index, const OvVb& vb) { OvSNMPValueConverter::ValueFromVb(List, index, vb); }
 
-void OvSNMPRequest::ValueToVb(int index, OvVb& vb) {
-    OvSNMPValueConverter::ValueToVb(List, index, vb);
-}
+void OvSNMPRequest::ValueToVb(int index, OvVb& vb) { OvSNMPValueConverter::ValueToVb(List, index, vb); }
 
 void OvSNMPRequest::EvaluateExpression(int index, bool afterRead) {
     OvExpression::EvaluateExpression(List, index, afterRead);
 }
 
-bool OvSNMPRequest::EvaluateCondition(const std::string& text) {
-    return OvExpression::EvaluateCondition(List, text);
-}
+bool OvSNMPRequest::EvaluateCondition(const std::string& text) { return OvExpression::EvaluateCondition(List, text); }
 
 bool OvSNMPRequest::IsColumnEnd(const std::string& baseOid, const std::string& previousInstanceOid,
                                 const std::string& responseOid) {
-    if (!IsTable())
-        return false;
+    if (!IsTable()) return false;
     // The base must be followed by a dot: column 1's walk must not run on
     // into column 10.
     const bool insideColumn = responseOid.size() > baseOid.size() + 1 &&

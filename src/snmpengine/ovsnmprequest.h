@@ -84,8 +84,8 @@ private:
     void MarkSelection(const std::string& selection, const OvSNMPValueSource* source);
     OvSNMPTransport& Transport() const;
     void SendAsync(const OvPdu& pdu, OvSNMPCompletion completion, void* userData, bool readBack);
-    void Complete(OvSNMPTransport::RequestId id, int32_t status, const OvPdu* response,
-                  const OvSNMPTarget& target, OvSNMPCompletion completion, void* userData, bool readBack);
+    void Complete(OvSNMPTransport::RequestId id, int32_t status, const OvPdu* response, const OvSNMPTarget& target,
+                  OvSNMPCompletion completion, void* userData, bool readBack);
 
     OvSNMPTransport* transport_ = nullptr;
     std::vector<OvSNMPTransport::RequestId> outstanding_;

@@ -51,8 +51,7 @@ const ProtocolOid kPrivProtocols[] = {
 template <std::size_t N>
 const ProtocolOid* FindProtocol(const ProtocolOid (&table)[N], int32_t code) {
     for (const auto& p : table)
-        if (p.code == code)
-            return &p;
+        if (p.code == code) return &p;
     return nullptr;
 }
 
@@ -71,8 +70,7 @@ public:
 
 private:
     static void Save(const char* name, std::optional<std::string>& saved) {
-        if (const char* v = std::getenv(name))
-            saved = v;
+        if (const char* v = std::getenv(name)) saved = v;
         setenv(name, "", 1);
     }
     static void Restore(const char* name, const std::optional<std::string>& saved) {
@@ -86,8 +84,7 @@ private:
 
 void InitialiseLibraryOnce() {
     static bool done = false;
-    if (done)
-        return;
+    if (done) return;
     done = true;
     snmp_disable_log();
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
@@ -104,8 +101,7 @@ void InitialiseLibraryOnce() {
 
 bool CanBindUdp() {
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     sockaddr_in any{};
     any.sin_family = AF_INET;
     const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof any) == 0;
@@ -114,8 +110,7 @@ bool CanBindUdp() {
 }
 
 std::string BootCounterPath(const std::string& directory) {
-    if (directory.empty())
-        return OvSNMPSession::BootCounterFile;
+    if (directory.empty()) return OvSNMPSession::BootCounterFile;
     const bool endsWithSeparator = directory.back() == '/' || directory.back() == '\\';
     return directory + (endsWithSeparator ? "" : "/") + OvSNMPSession::BootCounterFile;
 }
@@ -124,10 +119,12 @@ uint32_t CountEngineBoot(const std::string& directory) {
     const std::string path = BootCounterPath(directory);
     uint32_t boots = 0;
     switch (OvBootCounter::Read(path, OvSNMPSession::EngineId, boots)) {
-    case OvBootCounter::Status::Ok:
-    case OvBootCounter::Status::NoFile:
-    case OvBootCounter::Status::NoEntry: break;
-    default: throw OvException::Own(-507);
+        case OvBootCounter::Status::Ok:
+        case OvBootCounter::Status::NoFile:
+        case OvBootCounter::Status::NoEntry:
+            break;
+        default:
+            throw OvException::Own(-507);
     }
     ++boots;
     if (OvBootCounter::Save(path, OvSNMPSession::EngineId, boots) != OvBootCounter::Status::Ok)
@@ -139,8 +136,7 @@ uint32_t CountEngineBoot(const std::string& directory) {
 // without "0x") is sent as those bytes; any other text as its characters.
 std::string ContextEngineIdBytes(const std::string& text) {
     std::string digits = text;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        digits = digits.substr(2);
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits = digits.substr(2);
     if (digits.empty() || digits.size() % 2 != 0 ||
         digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return text;
@@ -159,10 +155,14 @@ void SetLocalEngineBoots(uint32_t boots) {
 
 int PduCommand(OvPdu::Kind kind) {
     switch (kind) {
-    case OvPdu::Kind::Get: return SNMP_MSG_GET;
-    case OvPdu::Kind::GetNext: return SNMP_MSG_GETNEXT;
-    case OvPdu::Kind::Set: return SNMP_MSG_SET;
-    case OvPdu::Kind::Response: return SNMP_MSG_RESPONSE;
+        case OvPdu::Kind::Get:
+            return SNMP_MSG_GET;
+        case OvPdu::Kind::GetNext:
+            return SNMP_MSG_GETNEXT;
+        case OvPdu::Kind::Set:
+            return SNMP_MSG_SET;
+        case OvPdu::Kind::Response:
+            return SNMP_MSG_RESPONSE;
     }
     return SNMP_MSG_GET;
 }
@@ -183,8 +183,7 @@ netsnmp_pdu* BuildLibraryPdu(const OvSNMPTarget& target, const OvPdu& pdu) {
         if (!pdu.ContextEngineID.empty())
             CopyBytes(p->contextEngineID, p->contextEngineIDLen, ContextEngineIdBytes(pdu.ContextEngineID));
     } else {
-        const std::string& community =
-            pdu.Type == OvPdu::Kind::Set ? target.WriteCommunity : target.ReadCommunity;
+        const std::string& community = pdu.Type == OvPdu::Kind::Set ? target.WriteCommunity : target.ReadCommunity;
         CopyBytes(p->community, p->community_len, community);
     }
     for (const OvVb& vb : pdu.Vbs) {
@@ -218,10 +217,14 @@ int32_t ResponseResult(const netsnmp_pdu* response) {
 // What a callback without a response PDU stands for.
 int32_t CallbackResult(int operation) {
     switch (operation) {
-    case NETSNMP_CALLBACK_OP_TIMED_OUT: return OvSnmpResult::Timeout;
-    case NETSNMP_CALLBACK_OP_SEND_FAILED: return OvSnmpResult::TransportFailed;
-    case NETSNMP_CALLBACK_OP_SEC_ERROR: return kUsmError;
-    default: return OvSnmpResult::SessionClosing;
+        case NETSNMP_CALLBACK_OP_TIMED_OUT:
+            return OvSnmpResult::Timeout;
+        case NETSNMP_CALLBACK_OP_SEND_FAILED:
+            return OvSnmpResult::TransportFailed;
+        case NETSNMP_CALLBACK_OP_SEC_ERROR:
+            return kUsmError;
+        default:
+            return OvSnmpResult::SessionClosing;
     }
 }
 
@@ -239,8 +242,7 @@ struct OvSNMPSession::LibrarySession {
     void* handle = nullptr;
     std::string securityName;
     ~LibrarySession() {
-        if (handle)
-            snmp_sess_close(handle);
+        if (handle) snmp_sess_close(handle);
     }
 };
 
@@ -257,14 +259,11 @@ OvSNMPSession::~OvSNMPSession() {
     // Closing with requests outstanding: their owners only count them off.
     auto outstanding = std::move(outstanding_);
     for (auto& [id, entry] : outstanding)
-        if (!entry->cancelled && entry->completion)
-            entry->completion(OvSnmpResult::SessionClosing, nullptr);
+        if (!entry->cancelled && entry->completion) entry->completion(OvSnmpResult::SessionClosing, nullptr);
     sessions_.clear();
 }
 
-OvSNMPSession* OvSNMPSession::Global() {
-    return g_session;
-}
+OvSNMPSession* OvSNMPSession::Global() { return g_session; }
 
 void OvSNMPSession::DestroyGlobal() {
     OvSNMPSession* session = g_session;
@@ -275,8 +274,7 @@ void OvSNMPSession::DestroyGlobal() {
 void CreateGlobalSession(const std::string& directory) {
     OvSNMPSession::DestroyGlobal();
     InitialiseLibraryOnce();
-    if (!CanBindUdp())
-        throw OvException::Own(-506);
+    if (!CanBindUdp()) throw OvException::Own(-506);
     const uint32_t boots = CountEngineBoot(directory);
     setup_engineID(nullptr, OvSNMPSession::EngineId);
     SetLocalEngineBoots(boots);
@@ -306,17 +304,14 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
                                                          int32_t& result) {
     result = OvSnmpResult::Success;
     const std::string key = (synchronous ? "sync|" : "async|") + target.SessionKey();
-    if (auto it = sessions_.find(key); it != sessions_.end())
-        return it->second.get();
+    if (auto it = sessions_.find(key); it != sessions_.end()) return it->second.get();
 
     if (target.IsUserTarget()) {
         const std::string keyPrefix = target.SessionKey();
         bool sameKeysInUse = false;
         for (const auto& [k, s] : sessions_)
-            if (s->securityName == target.SecurityName && k.substr(k.find('|') + 1) == keyPrefix)
-                sameKeysInUse = true;
-        if (!sameKeysInUse)
-            ForgetUserKeys(target.SecurityName);
+            if (s->securityName == target.SecurityName && k.substr(k.find('|') + 1) == keyPrefix) sameKeysInUse = true;
+        if (!sameKeysInUse) ForgetUserKeys(target.SecurityName);
     }
 
     netsnmp_session init;
@@ -325,9 +320,7 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
     init.peername = const_cast<char*>(peer.c_str());
     init.retries = target.Retries;
     init.timeout = static_cast<long>(target.Timeout) * 10000L;
-    init.version = target.Version == 3 ? SNMP_VERSION_3
-                   : target.Version == 1 ? SNMP_VERSION_2c
-                                         : SNMP_VERSION_1;
+    init.version = target.Version == 3 ? SNMP_VERSION_3 : target.Version == 1 ? SNMP_VERSION_2c : SNMP_VERSION_1;
     std::string community = target.ReadCommunity;
     init.community = reinterpret_cast<u_char*>(community.data());
     init.community_len = community.size();
@@ -343,9 +336,8 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
             init.securityAuthProtoLen = auth->length;
             init.securityAuthKeyLen = USM_AUTH_KU_LEN;
             if (generate_Ku(init.securityAuthProto, init.securityAuthProtoLen,
-                            reinterpret_cast<const u_char*>(target.AuthPassword.data()),
-                            target.AuthPassword.size(), init.securityAuthKey,
-                            &init.securityAuthKeyLen) != SNMPERR_SUCCESS) {
+                            reinterpret_cast<const u_char*>(target.AuthPassword.data()), target.AuthPassword.size(),
+                            init.securityAuthKey, &init.securityAuthKeyLen) != SNMPERR_SUCCESS) {
                 result = kUsmError;
                 return nullptr;
             }
@@ -354,9 +346,8 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
                 init.securityPrivProtoLen = priv->length;
                 init.securityPrivKeyLen = USM_PRIV_KU_LEN;
                 if (generate_Ku(init.securityAuthProto, init.securityAuthProtoLen,
-                                reinterpret_cast<const u_char*>(target.PrivPassword.data()),
-                                target.PrivPassword.size(), init.securityPrivKey,
-                                &init.securityPrivKeyLen) != SNMPERR_SUCCESS) {
+                                reinterpret_cast<const u_char*>(target.PrivPassword.data()), target.PrivPassword.size(),
+                                init.securityPrivKey, &init.securityPrivKeyLen) != SNMPERR_SUCCESS) {
                     result = kUsmError;
                     return nullptr;
                 }
@@ -380,11 +371,9 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
 int32_t OvSNMPSession::SendSync(const OvSNMPTarget& target, OvPdu& pdu) {
     int32_t result = OvSnmpResult::Success;
     LibrarySession* session = SessionFor(target, true, result);
-    if (!session)
-        return result;
+    if (!session) return result;
     netsnmp_pdu* request = BuildLibraryPdu(target, pdu);
-    if (!request)
-        return OvSnmpResult::InvalidPdu;
+    if (!request) return OvSnmpResult::InvalidPdu;
     netsnmp_pdu* response = nullptr;
     const int status = snmp_sess_synch_response(session->handle, request, &response);
     if (status == STAT_SUCCESS && response) {
@@ -395,20 +384,16 @@ int32_t OvSNMPSession::SendSync(const OvSNMPTarget& target, OvPdu& pdu) {
     } else {
         result = SessionError(session->handle);
     }
-    if (response)
-        snmp_free_pdu(response);
+    if (response) snmp_free_pdu(response);
     return result;
 }
 
-int32_t OvSNMPSession::SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion,
-                                 RequestId& id) {
+int32_t OvSNMPSession::SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion, RequestId& id) {
     int32_t result = OvSnmpResult::Success;
     LibrarySession* session = SessionFor(target, false, result);
-    if (!session)
-        return result;
+    if (!session) return result;
     netsnmp_pdu* request = BuildLibraryPdu(target, pdu);
-    if (!request)
-        return OvSnmpResult::InvalidPdu;
+    if (!request) return OvSnmpResult::InvalidPdu;
     id = nextId_++;
     // The library gets the request's number, never a pointer, so a cancelled
     // or finished entry cannot be reached through a late callback.
@@ -428,16 +413,13 @@ int32_t OvSNMPSession::SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, C
 int OvSNMPSession::OnResponse(int operation, snmp_session*, int, snmp_pdu* pdu, void* magic) {
     OvSNMPSession* self = g_session;
     // A retransmission is news only to the library.
-    if (!self || operation == NETSNMP_CALLBACK_OP_RESEND)
-        return 1;
+    if (!self || operation == NETSNMP_CALLBACK_OP_RESEND) return 1;
     const auto id = static_cast<RequestId>(reinterpret_cast<uintptr_t>(magic));
     auto it = self->outstanding_.find(id);
-    if (it == self->outstanding_.end())
-        return 1;
+    if (it == self->outstanding_.end()) return 1;
     std::unique_ptr<Outstanding> entry = std::move(it->second);
     self->outstanding_.erase(it);
-    if (entry->cancelled || !entry->completion)
-        return 1;
+    if (entry->cancelled || !entry->completion) return 1;
     if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu) {
         const auto* response = static_cast<const netsnmp_pdu*>(pdu);
         const OvPdu converted = FromLibraryPdu(response);
@@ -450,8 +432,7 @@ int OvSNMPSession::OnResponse(int operation, snmp_session*, int, snmp_pdu* pdu, 
 
 std::string OvSNMPSession::SessionKeyOf(const LibrarySession& session) const {
     for (const auto& [key, s] : sessions_)
-        if (s.get() == &session)
-            return key;
+        if (s.get() == &session) return key;
     return {};
 }
 
@@ -459,8 +440,7 @@ OvSNMPSession::SessionMap::iterator OvSNMPSession::CloseSession(SessionMap::iter
     const std::string key = it->first;
     // Inside a tick the library may still be working in this session; it is
     // closed when the tick ends.
-    if (processing_)
-        closing_.push_back(std::move(it->second));
+    if (processing_) closing_.push_back(std::move(it->second));
     it = sessions_.erase(it);
     // Requests the closed session still owed an answer end as if the whole
     // session closed.
@@ -474,25 +454,20 @@ OvSNMPSession::SessionMap::iterator OvSNMPSession::CloseSession(SessionMap::iter
         }
     }
     for (auto& orphan : orphans)
-        if (!orphan->cancelled && orphan->completion)
-            orphan->completion(OvSnmpResult::SessionClosing, nullptr);
+        if (!orphan->cancelled && orphan->completion) orphan->completion(OvSnmpResult::SessionClosing, nullptr);
     return it;
 }
 
 void OvSNMPSession::Cancel(RequestId id) {
-    if (auto it = outstanding_.find(id); it != outstanding_.end())
-        it->second->cancelled = true;
+    if (auto it = outstanding_.find(id); it != outstanding_.end()) it->second->cancelled = true;
 }
 
-bool OvSNMPSession::IsOutstanding(RequestId id) const {
-    return outstanding_.count(id) != 0;
-}
+bool OvSNMPSession::IsOutstanding(RequestId id) const { return outstanding_.count(id) != 0; }
 
 std::vector<int> OvSNMPSession::SocketDescriptors() const {
     std::vector<int> fds;
     for (const auto& [key, session] : sessions_)
-        if (netsnmp_transport* t = snmp_sess_transport(session->handle))
-            fds.push_back(t->sock);
+        if (netsnmp_transport* t = snmp_sess_transport(session->handle)) fds.push_back(t->sock);
     return fds;
 }
 
@@ -501,12 +476,10 @@ void OvSNMPSession::ProcessPendingEvents() {
     // Completions may open and close sessions; walk a snapshot of the keys.
     std::vector<std::string> keys;
     for (const auto& [key, session] : sessions_)
-        if (key.rfind("async|", 0) == 0)
-            keys.push_back(key);
+        if (key.rfind("async|", 0) == 0) keys.push_back(key);
     for (const std::string& key : keys) {
         const auto found = sessions_.find(key);
-        if (found == sessions_.end())
-            continue;
+        if (found == sessions_.end()) continue;
         void* handle = found->second->handle;
         int fds = 0, block = 0;
         fd_set readable;
@@ -514,8 +487,7 @@ void OvSNMPSession::ProcessPendingEvents() {
         timeval tv{};
         snmp_sess_select_info(handle, &fds, &readable, &tv, &block);
         timeval zero{};
-        if (fds > 0 && select(fds, &readable, nullptr, nullptr, &zero) > 0)
-            snmp_sess_read(handle, &readable);
+        if (fds > 0 && select(fds, &readable, nullptr, nullptr, &zero) > 0) snmp_sess_read(handle, &readable);
         snmp_sess_timeout(handle);
     }
     processing_ = false;

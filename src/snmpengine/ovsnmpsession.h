@@ -41,8 +41,7 @@ public:
     // or an agent error status.
     int32_t SendSync(const OvSNMPTarget& target, OvPdu& pdu) override;
     // Sends and returns at once; the completion runs from ProcessPendingEvents.
-    int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion,
-                      RequestId& id) override;
+    int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion, RequestId& id) override;
     void Cancel(RequestId id) override;
     bool IsOutstanding(RequestId id) const;
 

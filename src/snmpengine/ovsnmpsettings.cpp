@@ -5,9 +5,7 @@ OvSNMPDefaults& DefaultSettings() {
     return defaults;
 }
 
-void ResetDefaultSettings() {
-    DefaultSettings() = OvSNMPDefaults{};
-}
+void ResetDefaultSettings() { DefaultSettings() = OvSNMPDefaults{}; }
 
 OvSNMPRequestSettings OvSNMPRequestSettings::FromDefaults() {
     const OvSNMPDefaults& d = DefaultSettings();

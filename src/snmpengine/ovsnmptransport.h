@@ -18,8 +18,7 @@ public:
     virtual ~OvSNMPTransport() = default;
     // On return, pdu holds the response when one arrived.
     virtual int32_t SendSync(const OvSNMPTarget& target, OvPdu& pdu) = 0;
-    virtual int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion,
-                              RequestId& id) = 0;
+    virtual int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion, RequestId& id) = 0;
     // The completion of this request will not be called.
     virtual void Cancel(RequestId id) = 0;
 };

@@ -26,13 +26,11 @@ void SnmpEventProcessor::Stop() {
 
 void SnmpEventProcessor::WatchSockets() {
     OvSNMPSession* session = OvSNMPSession::Global();
-    if (!session || !timer_.isActive())
-        return;
+    if (!session || !timer_.isActive()) return;
     std::set<int> current;
     for (int fd : session->SocketDescriptors()) {
         current.insert(fd);
-        if (notifiers_.count(fd))
-            continue;
+        if (notifiers_.count(fd)) continue;
         auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::Tick);
         notifiers_.emplace(fd, std::move(notifier));
@@ -42,18 +40,15 @@ void SnmpEventProcessor::WatchSockets() {
 }
 
 void SnmpEventProcessor::Tick() {
-    if (inTick_)
-        return;
+    if (inTick_) return;
     OvSNMPSession* session = OvSNMPSession::Global();
-    if (!session)
-        return;
+    if (!session) return;
     // A completion may end the session, and this pump with it.
     QPointer<SnmpEventProcessor> alive(this);
     inTick_ = true;
     timer_.stop();
     session->ProcessPendingEvents();
-    if (!alive)
-        return;
+    if (!alive) return;
     if (OvSNMPSession::Global() == session) {
         timer_.start();
         WatchSockets();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kMinNumber = -693593.0;      // 0001-01-01
+constexpr double kMinNumber = -693593.0;       // 0001-01-01
 constexpr double kMaxNumber = 2958465.999999;  // 9999-12-31 23:59:59.999
 constexpr int64_t kMsPerDay = 86400000;
 // Days from 1970-01-01 to 1899-12-30 subtracted from the civil day count.
@@ -56,15 +56,19 @@ double SystemNow() {
     }();
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
-    OvCivilTime time{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                     local.tm_min,         local.tm_sec,     static_cast<int>(now.tv_nsec / 1000000)};
+    OvCivilTime time{local.tm_year + 1900,
+                     local.tm_mon + 1,
+                     local.tm_mday,
+                     local.tm_hour,
+                     local.tm_min,
+                     local.tm_sec,
+                     static_cast<int>(now.tv_nsec / 1000000)};
     return OvCalendar::FromCivil(time);
 }
 
 // Reads an unsigned number of at most 9 digits; false when none.
 bool ReadNumber(std::string_view text, size_t& pos, int& value) {
-    while (pos < text.size() && text[pos] == ' ')
-        ++pos;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
     size_t digits = 0;
     value = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 9) {
@@ -89,17 +93,13 @@ bool ReadDate(std::string_view text, size_t& pos, OvCivilTime& time) {
 
 // Optional "hh:nn[:ss] [am|pm]"; false when something else follows the date.
 bool ReadTime(std::string_view text, size_t& pos, OvCivilTime& time) {
-    if (TrimBlanks(text.substr(pos)).empty())
-        return true;
+    if (TrimBlanks(text.substr(pos)).empty()) return true;
     if (!ReadNumber(text, pos, time.Hour) || !ReadSeparator(text, pos, ':') || !ReadNumber(text, pos, time.Minute))
         return false;
-    if (ReadSeparator(text, pos, ':') && !ReadNumber(text, pos, time.Second))
-        return false;
+    if (ReadSeparator(text, pos, ':') && !ReadNumber(text, pos, time.Second)) return false;
     const std::string rest = TrimBlanks(text.substr(pos));
-    if (rest.empty())
-        return time.Hour < 24;
-    if (time.Hour < 1 || time.Hour > 12)
-        return false;
+    if (rest.empty()) return time.Hour < 24;
+    if (time.Hour < 1 || time.Hour > 12) return false;
     if (EqualsNoCase(rest, "am")) {
         time.Hour %= 12;
         return true;
@@ -123,25 +123,20 @@ double OvCalendar::Now() {
     return clock ? clock() : SystemNow();
 }
 
-void OvCalendar::SetClock(Clock clock) {
-    CurrentClock() = std::move(clock);
-}
+void OvCalendar::SetClock(Clock clock) { CurrentClock() = std::move(clock); }
 
-bool OvCalendar::IsInRange(double number) {
-    return number >= kMinNumber && number <= kMaxNumber;
-}
+bool OvCalendar::IsInRange(double number) { return number >= kMinNumber && number <= kMaxNumber; }
 
 double OvCalendar::FromCivil(const OvCivilTime& time) {
-    const int64_t days = DaysFromCivil(time.Year, static_cast<unsigned>(time.Month), static_cast<unsigned>(time.Day)) +
-                         kEpochOffset;
+    const int64_t days =
+        DaysFromCivil(time.Year, static_cast<unsigned>(time.Month), static_cast<unsigned>(time.Day)) + kEpochOffset;
     const double fraction =
         ((time.Hour * 60.0 + time.Minute) * 60.0 + time.Second + time.Millisecond / 1000.0) / 86400.0;
     return days >= 0 ? static_cast<double>(days) + fraction : static_cast<double>(days) - fraction;
 }
 
 OvCivilTime OvCalendar::ToCivil(double number) {
-    if (std::isnan(number))
-        number = 0;
+    if (std::isnan(number)) number = 0;
     number = std::clamp(number, kMinNumber, kMaxNumber);
     int64_t days = static_cast<int64_t>(std::trunc(number));
     int64_t ms = std::llround(std::fabs(number - static_cast<double>(days)) * kMsPerDay);
@@ -171,8 +166,7 @@ bool OvCalendar::FromText(std::string_view text, double& number) {
     OvCivilTime time;
     time.Hour = time.Minute = time.Second = 0;
     size_t pos = 0;
-    if (!ReadDate(text, pos, time) || !ReadTime(text, pos, time) || !IsValid(time))
-        return false;
+    if (!ReadDate(text, pos, time) || !ReadTime(text, pos, time) || !IsValid(time)) return false;
     number = FromCivil(time);
     return true;
 }

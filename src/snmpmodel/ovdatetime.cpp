@@ -17,22 +17,18 @@ int ScanNumbers(std::string_view text, std::string_view pattern, std::array<int6
     int count = 0;
     for (char expected : pattern) {
         if (expected != 'd') {
-            if (pos >= text.size() || text[pos] != expected)
-                return count;
+            if (pos >= text.size() || text[pos] != expected) return count;
             ++pos;
             continue;
         }
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
-            ++pos;
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
         const bool negative = pos < text.size() && text[pos] == '-';
-        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-            ++pos;
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
         const size_t start = pos;
         uint64_t value = 0;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
             value = (value * 10 + static_cast<uint64_t>(text[pos++] - '0')) & 0xFFFFFFFF;
-        if (pos == start)
-            return count;
+        if (pos == start) return count;
         numbers[count++] = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
     }
     return count;
@@ -86,19 +82,17 @@ bool OvDateTime::Parse(std::string_view text) {
 }
 
 std::string OvDateTime::ToBytes() const {
-    const char bytes[ByteCount] = {static_cast<char>(Year >> 8), static_cast<char>(Year & 0xFF),
-                                   static_cast<char>(Month),     static_cast<char>(Day),
-                                   static_cast<char>(Hour),      static_cast<char>(Minutes),
-                                   static_cast<char>(Seconds),   static_cast<char>(DeciSeconds),
-                                   Direction,                    static_cast<char>(HoursFromUTC),
-                                   static_cast<char>(MinutesFromUTC)};
+    const char bytes[ByteCount] = {
+        static_cast<char>(Year >> 8),    static_cast<char>(Year & 0xFF),   static_cast<char>(Month),
+        static_cast<char>(Day),          static_cast<char>(Hour),          static_cast<char>(Minutes),
+        static_cast<char>(Seconds),      static_cast<char>(DeciSeconds),   Direction,
+        static_cast<char>(HoursFromUTC), static_cast<char>(MinutesFromUTC)};
     return std::string(bytes, ByteCount);
 }
 
 void OvDateTime::FromBytes(std::string_view bytes) {
     unsigned char b[ByteCount] = {};
-    for (size_t i = 0; i < ByteCount && i < bytes.size(); ++i)
-        b[i] = static_cast<unsigned char>(bytes[i]);
+    for (size_t i = 0; i < ByteCount && i < bytes.size(); ++i) b[i] = static_cast<unsigned char>(bytes[i]);
     Year = static_cast<uint16_t>(b[0] << 8 | b[1]);
     Month = b[2];
     Day = b[3];

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
 
 std::string_view SkipBlanks(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     return text.substr(i);
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads unsigned digits from the front of text into a saturated value;
 // returns the number of characters read.
@@ -34,16 +31,14 @@ size_t ReadDigits(std::string_view text, uint64_t& value) {
 
 int64_t SignedFromMagnitude(bool negative, uint64_t magnitude) {
     constexpr uint64_t kLimit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    if (!negative)
-        return magnitude > kLimit ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(magnitude);
+    if (!negative) return magnitude > kLimit ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(magnitude);
     return magnitude > kLimit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
 }
 
 // For a decimal token beyond the range of double: whether its magnitude is
 // too large (rather than too small).
 bool Overflows(std::string_view token) {
-    if (!token.empty() && (token[0] == '-' || token[0] == '+'))
-        token.remove_prefix(1);
+    if (!token.empty() && (token[0] == '-' || token[0] == '+')) token.remove_prefix(1);
     const size_t e = token.find_first_of("eE");
     const std::string_view mantissa = token.substr(0, e);
     // Clamped so that adding the digit position cannot overflow.
@@ -54,8 +49,7 @@ bool Overflows(std::string_view token) {
             : std::clamp<int64_t>(OvNumberText::LeadingInt64(token.substr(e + 1)), -kExponentLimit, kExponentLimit);
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
     const size_t firstSignificant = mantissa.find_first_of("123456789");
-    if (firstSignificant == std::string_view::npos)
-        return false;
+    if (firstSignificant == std::string_view::npos) return false;
     // Position of the leading digit relative to the decimal point.
     const int64_t magnitude = firstSignificant < point ? static_cast<int64_t>(point - firstSignificant)
                                                        : -static_cast<int64_t>(firstSignificant - point - 1);
@@ -88,8 +82,7 @@ uint32_t OvNumberText::LeadingUInt32(std::string_view text) {
 
 uint64_t OvNumberText::LeadingUInt64(std::string_view text) {
     text = SkipBlanks(text);
-    if (!text.empty() && text[0] == '+')
-        text.remove_prefix(1);
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
     uint64_t value = 0;
     ReadDigits(text, value);
     return value;
@@ -97,8 +90,7 @@ uint64_t OvNumberText::LeadingUInt64(std::string_view text) {
 
 double OvNumberText::LeadingDouble(std::string_view text) {
     text = SkipBlanks(text);
-    if (!text.empty() && text[0] == '+')
-        text.remove_prefix(1);
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -112,12 +104,10 @@ double OvNumberText::LeadingDouble(std::string_view text) {
 
 bool OvNumberText::ParseWholeInt64(std::string_view text, int64_t& value) {
     const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
     uint64_t magnitude = 0;
     const size_t read = ReadDigits(text, magnitude);
-    if (read == 0 || read != text.size())
-        return false;
+    if (read == 0 || read != text.size()) return false;
     value = SignedFromMagnitude(negative, magnitude);
     return true;
 }
@@ -127,8 +117,7 @@ std::string OvNumberText::DoubleText(double value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, result.ptr);
     const size_t e = text.find('e');
-    if (e == std::string::npos)
-        return text;
+    if (e == std::string::npos) return text;
     std::string exponent = text.substr(e + 1);
     const bool negative = !exponent.empty() && exponent[0] == '-';
     const size_t digits = exponent.find_first_not_of("+-0");
@@ -137,20 +126,15 @@ std::string OvNumberText::DoubleText(double value) {
 }
 
 int64_t OvNumberText::TruncateToRange(double value, int64_t minimum, int64_t maximum) {
-    if (std::isnan(value))
-        return 0;
+    if (std::isnan(value)) return 0;
     const double truncated = std::trunc(value);
-    if (truncated <= static_cast<double>(minimum))
-        return minimum;
-    if (truncated >= static_cast<double>(maximum))
-        return maximum;
+    if (truncated <= static_cast<double>(minimum)) return minimum;
+    if (truncated >= static_cast<double>(maximum)) return maximum;
     return static_cast<int64_t>(truncated);
 }
 
 uint64_t OvNumberText::TruncateToUInt64(double value) {
-    if (std::isnan(value) || value <= 0)
-        return 0;
-    if (value >= 18446744073709551616.0)
-        return std::numeric_limits<uint64_t>::max();
+    if (std::isnan(value) || value <= 0) return 0;
+    if (value >= 18446744073709551616.0) return std::numeric_limits<uint64_t>::max();
     return static_cast<uint64_t>(value);
 }

@@ -26,8 +26,7 @@ public:
     // can refuse the text.
     bool Parse(std::string_view text) {
         numbers_.clear();
-        if (text.empty())
-            return true;
+        if (text.empty()) return true;
         numbers_.push_back(0);
         bool inFraction = false;
         bool clean = true;
@@ -38,8 +37,7 @@ public:
             } else if (c == '.') {
                 inFraction = true;
             } else if (c >= '0' && c <= '9') {
-                if (!inFraction)
-                    AppendDigit(numbers_.back(), c - '0');
+                if (!inFraction) AppendDigit(numbers_.back(), c - '0');
             } else {
                 clean = false;
             }
@@ -49,15 +47,13 @@ public:
 
     int IndexOf(T value) const {
         for (size_t i = 0; i < numbers_.size(); ++i)
-            if (numbers_[i] == value)
-                return static_cast<int>(i);
+            if (numbers_[i] == value) return static_cast<int>(i);
         return -1;
     }
 
     bool AllInRange(T minimum, T maximum) const {
         for (T n : numbers_)
-            if (n < minimum || n > maximum)
-                return false;
+            if (n < minimum || n > maximum) return false;
         return true;
     }
 

@@ -48,8 +48,7 @@ int OvOptionList::IndexOfValue(std::string_view value) const {
         const bool match = valueType_ == IntegerValues  ? option.IntegerValue == number
                            : valueType_ == PrefixValues ? StartsWith(value, option.TextValue)
                                                         : Equal(value, option.TextValue);
-        if (match)
-            return static_cast<int>(i);
+        if (match) return static_cast<int>(i);
     }
     return -1;
 }
@@ -60,20 +59,16 @@ std::string OvOptionList::StoredValueText(const OvOption& option) const {
 
 std::string OvOptionList::ValueToText(std::string_view value) const {
     const int index = IndexOfValue(value);
-    if (index < 0)
-        return std::string(value);
+    if (index < 0) return std::string(value);
     const OvOption& option = options_[static_cast<size_t>(index)];
-    if (valueType_ == PrefixValues)
-        return option.OptionText + std::string(value.substr(option.TextValue.size()));
+    if (valueType_ == PrefixValues) return option.OptionText + std::string(value.substr(option.TextValue.size()));
     return option.OptionText;
 }
 
 std::string OvOptionList::TextToValue(std::string_view text) const {
     const int index = IndexOfText(text);
-    if (index < 0)
-        return std::string(text);
+    if (index < 0) return std::string(text);
     const OvOption& option = options_[static_cast<size_t>(index)];
-    if (valueType_ == PrefixValues)
-        return option.TextValue + std::string(text.substr(option.OptionText.size()));
+    if (valueType_ == PrefixValues) return option.TextValue + std::string(text.substr(option.OptionText.size()));
     return StoredValueText(option);
 }

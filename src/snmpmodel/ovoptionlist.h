@@ -14,9 +14,7 @@ struct OvOptionDef {
 };
 
 // The value word of a text-valued option record.
-inline intptr_t OvText(const char* value) {
-    return reinterpret_cast<intptr_t>(value);
-}
+inline intptr_t OvText(const char* value) { return reinterpret_cast<intptr_t>(value); }
 
 // One option: the stored value (an integer, or a text for text and prefix
 // lists) and the text shown for it.

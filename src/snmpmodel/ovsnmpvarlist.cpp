@@ -17,9 +17,7 @@ std::optional<std::string> OptionalText(std::string_view text) {
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
-std::string TextOf(const char* const* pointer) {
-    return pointer && *pointer ? std::string(*pointer) : std::string();
-}
+std::string TextOf(const char* const* pointer) { return pointer && *pointer ? std::string(*pointer) : std::string(); }
 
 OvSNMPVarItem ItemOf(const OvSNMPVarDef& def) {
     OvSNMPVarItem item;
@@ -43,17 +41,12 @@ OvSNMPVarList::OvSNMPVarList(const OvSNMPVarDef* table, uint8_t itemType, int32_
     AddDefinitions(table);
 }
 
-OvSNMPVarList::OvSNMPVarList(const OvSNMPVarList& other) {
-    Assign(other);
-}
+OvSNMPVarList::OvSNMPVarList(const OvSNMPVarList& other) { Assign(other); }
 
-OvSNMPVarList& OvSNMPVarList::operator=(const OvSNMPVarList& other) {
-    return Assign(other);
-}
+OvSNMPVarList& OvSNMPVarList::operator=(const OvSNMPVarList& other) { return Assign(other); }
 
 OvSNMPVarList& OvSNMPVarList::Assign(const OvSNMPVarList& other) {
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     KeyCount = other.KeyCount;
     ItemType = other.ItemType;
     Name = other.Name;
@@ -62,11 +55,9 @@ OvSNMPVarList& OvSNMPVarList::Assign(const OvSNMPVarList& other) {
 }
 
 void OvSNMPVarList::AddDefinitions(const OvSNMPVarDef* table) {
-    if (!table)
-        return;
+    if (!table) return;
     size_t count = 0;
-    while (table[count].Oid)
-        ++count;
+    while (table[count].Oid) ++count;
     items_.reserve(items_.size() + count);
     std::transform(table, table + count, std::back_inserter(items_), ItemOf);
 }
@@ -87,27 +78,19 @@ void OvSNMPVarList::AddVariable(std::string_view oid, std::string_view caption, 
 }
 
 void OvSNMPVarList::AppendInstanceToOids(std::string_view suffix) {
-    for (OvSNMPVarItem& item : items_)
-        item.Oid = item.Oid + "." + std::string(suffix);
+    for (OvSNMPVarItem& item : items_) item.Oid = item.Oid + "." + std::string(suffix);
 }
 
-void OvSNMPVarList::Clear() {
-    items_.clear();
-}
+void OvSNMPVarList::Clear() { items_.clear(); }
 
 OvSNMPVarItem& OvSNMPVarList::Item(int index) {
-    if (index < 0 || index >= Count())
-        throw OvException::General(kOutOfRangeCode);
+    if (index < 0 || index >= Count()) throw OvException::General(kOutOfRangeCode);
     return items_[static_cast<size_t>(index)];
 }
 
-const OvSNMPVarItem& OvSNMPVarList::Item(int index) const {
-    return const_cast<OvSNMPVarList*>(this)->Item(index);
-}
+const OvSNMPVarItem& OvSNMPVarList::Item(int index) const { return const_cast<OvSNMPVarList*>(this)->Item(index); }
 
-bool OvSNMPVarList::IsImplied(int index) const {
-    return (Item(index).Access & ACC_IMPLIED) != 0;
-}
+bool OvSNMPVarList::IsImplied(int index) const { return (Item(index).Access & ACC_IMPLIED) != 0; }
 
 bool OvSNMPVarList::IsReadable(int index) const {
     const int32_t a = Item(index).Access;
@@ -132,18 +115,14 @@ bool OvSNMPVarList::IsUnshown(int index) const {
 
 int OvSNMPVarList::ShownCount() const {
     int count = 0;
-    for (int i = 0; i < Count(); ++i)
-        count += IsShown(i);
+    for (int i = 0; i < Count(); ++i) count += IsShown(i);
     return count;
 }
 
 int OvSNMPVarList::UnshownCount() const {
     int count = 0;
-    for (int i = 0; i < Count(); ++i)
-        count += IsUnshown(i);
+    for (int i = 0; i < Count(); ++i) count += IsUnshown(i);
     return count;
 }
 
-void OvSNMPVarList::AdoptOptionList(std::unique_ptr<OvOptionList> list) {
-    ownedOptions_.push_back(std::move(list));
-}
+void OvSNMPVarList::AdoptOptionList(std::unique_ptr<OvOptionList> list) { ownedOptions_.push_back(std::move(list)); }

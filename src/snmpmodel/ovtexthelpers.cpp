@@ -4,19 +4,14 @@
 
 namespace {
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement) {
-    if (pattern.empty())
-        return std::string(text);
+    if (pattern.empty()) return std::string(text);
     std::string result;
     size_t start = 0;
     for (size_t hit = text.find(pattern); hit != std::string_view::npos; hit = text.find(pattern, start)) {
@@ -45,10 +40,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 std::string TrimBlanks(std::string_view text) {
     size_t first = 0;
-    while (first < text.size() && IsBlank(text[first]))
-        ++first;
+    while (first < text.size() && IsBlank(text[first])) ++first;
     size_t last = text.size();
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
+    while (last > first && IsBlank(text[last - 1])) --last;
     return std::string(text.substr(first, last - first));
 }

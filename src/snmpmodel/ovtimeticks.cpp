@@ -13,14 +13,11 @@ constexpr uint64_t kPerMinute = 6000;
 constexpr uint64_t kPerSecond = 100;
 
 // A part's number: digits after blanks, a sign or anything else reads as 0.
-uint64_t PartNumber(std::string_view text) {
-    return OvNumberText::LeadingUInt64(text);
-}
+uint64_t PartNumber(std::string_view text) { return OvNumberText::LeadingUInt64(text); }
 
 uint64_t SaturatingAdd(uint64_t total, uint64_t count, uint64_t unit) {
     const uint64_t limit = UINT64_MAX / 2;
-    if (count > limit / unit)
-        return limit;
+    if (count > limit / unit) return limit;
     return std::min(limit, total + count * unit);
 }
 
@@ -58,8 +55,7 @@ uint32_t OvTimeTicks::FromText(std::string_view text) {
     uint64_t total = 0;
     size_t pos = ReadDays(text, total);
     const size_t comma = text.find(',', pos);
-    if (comma != std::string_view::npos)
-        pos = comma + 1;
+    if (comma != std::string_view::npos) pos = comma + 1;
     const size_t hourColon = text.find(':', pos);
     if (hourColon != std::string_view::npos) {
         total = SaturatingAdd(total, PartNumber(text.substr(pos, hourColon - pos)), kPerHour);

@@ -17,25 +17,25 @@ std::string DottedQuad(const std::string& bytes) {
 
 std::string OvVb::PrintableValue() const {
     switch (Syntax) {
-    case Integer32:
-        return std::to_string(Integer);
-    case Counter32:
-    case Gauge32:
-    case UInteger32:
-        return std::to_string(static_cast<uint32_t>(Integer));
-    case TimeTicks:
-        return OvTimeTicks::ToText(static_cast<uint32_t>(Integer));
-    case Counter64Tag:
-        return std::to_string(Counter64);
-    case OctetString:
-    case Opaque:
-        return Bytes;
-    case ObjectId:
-        return ArcsText(Arcs);
-    case IpAddress:
-        return DottedQuad(Bytes);
-    default:
-        return "";
+        case Integer32:
+            return std::to_string(Integer);
+        case Counter32:
+        case Gauge32:
+        case UInteger32:
+            return std::to_string(static_cast<uint32_t>(Integer));
+        case TimeTicks:
+            return OvTimeTicks::ToText(static_cast<uint32_t>(Integer));
+        case Counter64Tag:
+            return std::to_string(Counter64);
+        case OctetString:
+        case Opaque:
+            return Bytes;
+        case ObjectId:
+            return ArcsText(Arcs);
+        case IpAddress:
+            return DottedQuad(Bytes);
+        default:
+            return "";
     }
 }
 
@@ -89,30 +89,24 @@ bool OvVb::IsInteger32Family() const {
 
 std::string OvVb::ArcsText(const std::vector<uint32_t>& arcs) {
     std::string text;
-    for (size_t i = 0; i < arcs.size(); ++i)
-        text += (i ? "." : "") + std::to_string(arcs[i]);
+    for (size_t i = 0; i < arcs.size(); ++i) text += (i ? "." : "") + std::to_string(arcs[i]);
     return text;
 }
 
 bool OvVb::ParseArcs(const std::string& text, std::vector<uint32_t>& arcs) {
     arcs.clear();
     size_t pos = (!text.empty() && text[0] == '.') ? 1 : 0;
-    if (pos == text.size())
-        return true;
+    if (pos == text.size()) return true;
     while (true) {
         uint64_t arc = 0;
         const size_t start = pos;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
             arc = arc * 10 + static_cast<uint64_t>(text[pos++] - '0');
-            if (arc > UINT32_MAX)
-                return false;
+            if (arc > UINT32_MAX) return false;
         }
-        if (pos == start)
-            return false;
+        if (pos == start) return false;
         arcs.push_back(static_cast<uint32_t>(arc));
-        if (pos == text.size())
-            return true;
-        if (text[pos++] != '.')
-            return false;
+        if (pos == text.size()) return true;
+        if (text[pos++] != '.') return false;
     }
 }

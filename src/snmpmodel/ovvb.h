@@ -22,9 +22,9 @@ struct OvVb {
     static constexpr uint8_t NoSuchInstance = 0x81;
     static constexpr uint8_t EndOfMibView = 0x82;
 
-    std::string Oid;             // dotted decimal, no leading dot
+    std::string Oid;  // dotted decimal, no leading dot
     uint8_t Syntax = Null;
-    int64_t Integer = 0;         // INTEGER (signed) and the 32-bit unsigned types (0..2^32-1)
+    int64_t Integer = 0;  // INTEGER (signed) and the 32-bit unsigned types (0..2^32-1)
     uint64_t Counter64 = 0;
     std::string Bytes;           // OCTET STRING and Opaque contents; IpAddress as its 4 bytes
     std::vector<uint32_t> Arcs;  // OBJECT IDENTIFIER value

@@ -39,8 +39,7 @@ protected:
     static bool WaitFor(const std::function<bool()>& done) {
         QElapsedTimer clock;
         clock.start();
-        while (!done() && clock.elapsed() < 15000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        while (!done() && clock.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         return done();
     }
     static std::string Vendor(const std::string& suffix) { return SimSwitch::VendorOid(suffix); }

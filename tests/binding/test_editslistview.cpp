@@ -132,7 +132,8 @@ TEST_F(EditsListView, SetWritesTheSelectedRowWithWhatTheControlsHold) {
     std::vector<std::string> written;
     for (const OvVb& vb : set.Vbs)
         written.push_back(vb.Oid + "=" + (vb.IsOctets() ? vb.Bytes : std::to_string(vb.Integer)));
-    EXPECT_NE(std::find(written.begin(), written.end(), T + ".2.3=55"), written.end()) << testing::PrintToString(written);
+    EXPECT_NE(std::find(written.begin(), written.end(), T + ".2.3=55"), written.end())
+        << testing::PrintToString(written);
     EXPECT_NE(std::find(written.begin(), written.end(), T + ".3.3=secret"), written.end());
     EXPECT_EQ(view_.RowCells(view_.Row(2))[2], "55") << "the table is read again";
 }
@@ -140,7 +141,7 @@ TEST_F(EditsListView, SetWritesTheSelectedRowWithWhatTheControlsHold) {
 TEST_F(EditsListView, AValueThatCannotBeShownOnSelectionIsReported) {
     auto b = Make(MVT_UMV);
     QCheckBox box(&view_);
-    b->Associate(1, &box);   // an integer without options cannot check a box
+    b->Associate(1, &box);  // an integer without options cannot check a box
     b->Get();
     view_.SelectRow(0);
     EXPECT_TRUE(memo_.toPlainText().contains("(VoZIZO++) Bad syntax of the associated SNMP variable's (partial) data!"))

@@ -6,8 +6,8 @@
 #include "ovsnmprequest2edits.h"
 #include "ovvendor.h"
 #include "radiogroup.h"
-#include "statictext.h"
 #include "simsessiontest.h"
+#include "statictext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,7 +106,7 @@ TEST_F(EditsOnSwitch, AScalarGroupFillsItsControlsAndIsWrittenBack) {
 
     ip[3]->setText("91");
     rmon.setCurrentIndex(0);
-    QCoreApplication::processEvents();   // lays the group's new buttons out
+    QCoreApplication::processEvents();  // lays the group's new buttons out
     QTest::mouseClick(&igmp, Qt::LeftButton);
     // A radio button takes clicks on its mark and caption only, not across its width.
     QTest::mouseClick(lldp.Button(1), Qt::LeftButton, {}, QPoint(8, lldp.Button(1)->height() / 2));
@@ -153,7 +153,7 @@ TEST_F(EditsOnSwitch, ATableFillsTheListViewAndTheSelectedRowIsWritten) {
     EXPECT_EQ(rx.text(), "50");
 
     switch_.ClearJournal();
-    ASSERT_TRUE(RunAsync(b, true, [&] { b.Set(true, true); }))   // done when the table is read again
+    ASSERT_TRUE(RunAsync(b, true, [&] { b.Set(true, true); }))  // done when the table is read again
         << memo_.toPlainText().toStdString();
     const auto journal = switch_.Journal();
     ASSERT_FALSE(journal.empty());
@@ -161,8 +161,7 @@ TEST_F(EditsOnSwitch, ATableFillsTheListViewAndTheSelectedRowIsWritten) {
     const auto written = Written(journal);
     EXPECT_EQ(written.at(Vendor(".11.63.11.2.3.1.1.2.7")), "INTEGER 50");
     EXPECT_EQ(written.at(Vendor(".11.63.11.2.3.1.1.3.7")), "INTEGER 32");
-    EXPECT_TRUE(std::all_of(written.begin(), written.end(),
-                            [](const auto& w) { return w.first.ends_with(".7"); }));
+    EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](const auto& w) { return w.first.ends_with(".7"); }));
     EXPECT_EQ(journal[1].operation, "GETNEXT");
     ASSERT_EQ(view.RowCount(), 28);
     EXPECT_EQ(view.RowCells(view.Row(6)), QStringList({"7", "50", "32"}));

@@ -26,7 +26,10 @@ const OvSNMPLedColour kPortColours[] = {
 
 // Codes above a byte match by their low byte; the first match wins.
 const OvSNMPLedColour kOverlapping[] = {
-    {0x102, 0x111111}, {2, 0x222222}, {7, 0x000000}, {9, -1},
+    {0x102, 0x111111},
+    {2, 0x222222},
+    {7, 0x000000},
+    {9, -1},
 };
 
 const OvSNMPLedColour kExtra[] = {{6, 0xABCDEF}, {2, 0x333333}, {0, -1}};
@@ -49,8 +52,7 @@ TEST(LedColorMapList, LookupTakesTheFirstRowOfTheStatusAndBlackOtherwise) {
         uint8_t status;
         int32_t colour;
     } const cases[] = {{2, 0x111111}, {7, 0x000000}, {0, 0}, {9, 0}, {0x82, 0}, {6, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(map.LookupColour(c.status), c.colour) << int(c.status);
+    for (const Case& c : cases) EXPECT_EQ(map.LookupColour(c.status), c.colour) << int(c.status);
 
     map.Append(kExtra);
     EXPECT_EQ(map.Count(), 5);
@@ -122,8 +124,7 @@ protected:
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
-    for (int v : values)
-        bytes.push_back(static_cast<char>(v));
+    for (int v : values) bytes.push_back(static_cast<char>(v));
     return bytes;
 }
 
@@ -186,9 +187,7 @@ struct EvaluationCase {
     bool blinking;
 };
 
-void PrintTo(const EvaluationCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const EvaluationCase& c, std::ostream* os) { *os << c.what; }
 
 class LedEvaluation : public LedBinding, public ::testing::WithParamInterface<EvaluationCase> {};
 
@@ -224,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EvaluationCase{"colour masked", 2, 2, Bytes({0, 0, 0, 0xFA}), Green, false}),
     [](const ::testing::TestParamInfo<EvaluationCase>& info) {
         std::string name = info.param.what;
-        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
     });
 
@@ -239,8 +239,9 @@ TEST_F(LedBinding, MissingByteWithoutNoDataColourFailsWithOutOfRange) {
             ADD_FAILURE() << value.size();
         } catch (const OvException& e) {
             EXPECT_EQ(e.Code(), -519);
-            EXPECT_EQ(e.Text(), "(VoZIZO++) Out of range for the bit(byte) index of the associated SNMP variable's "
-                                "(partial) data!");
+            EXPECT_EQ(e.Text(),
+                      "(VoZIZO++) Out of range for the bit(byte) index of the associated SNMP variable's "
+                      "(partial) data!");
         }
     }
     // A status of 1 is data that says "none", not a missing byte.
@@ -429,8 +430,7 @@ TEST_F(LedBindingOnSwitch, RefreshOfASilentSwitchResetsTheLedsAndRaises) {
         EXPECT_EQ(e.Text(), "(SNMPClass) SNMP request timed out!");
     }
     EXPECT_FALSE(leds_->Busy);
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(Painted(i), QColor(Qt::black)) << i;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Painted(i), QColor(Qt::black)) << i;
 }
 
 TEST(LedBindingLifetime, BlinkTimerRunsFromConstruction) {

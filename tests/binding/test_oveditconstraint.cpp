@@ -56,7 +56,16 @@ protected:
 
 TEST_F(ConstraintTest, SpecifiersSetBoundsLengthAndFlags) {
     using C = OvEditConstraint;
-    struct Case { const char* spec; char type; double min; double max; int length; uint8_t flags; char advance; int maxLength; };
+    struct Case {
+        const char* spec;
+        char type;
+        double min;
+        double max;
+        int length;
+        uint8_t flags;
+        char advance;
+        int maxLength;
+    };
     const Case cases[] = {
         {"%i{n1x65535l5}", 'i', 1, 65535, 5, 0, 0, 5},
         {"%i{n1x32l2a}", 'i', 1, 32, 2, C::AdvanceWhenFull, 0, 2},
@@ -90,8 +99,8 @@ TEST_F(ConstraintTest, SpecifiersSetBoundsLengthAndFlags) {
 }
 
 TEST_F(ConstraintTest, BadSpecifiersFailWithMessageTwo) {
-    const char* bad[] = {"", "%", "i{}", "%q", "%n", "%i{", "%i{l5", "%i{l5}x", "%i(l5)", "%i{z}",
-                         "%i{e}", "%i{l}", "%i{w}", "%i{n}", "%i{xl5}", "%i{l2n1}", "%i{l5}{}"};
+    const char* bad[] = {"",      "%",     "i{}",   "%q",    "%n",    "%i{",     "%i{l5",    "%i{l5}x", "%i(l5)",
+                         "%i{z}", "%i{e}", "%i{l}", "%i{w}", "%i{n}", "%i{xl5}", "%i{l2n1}", "%i{l5}{}"};
     for (const char* spec : bad) {
         QLineEdit edit;
         try {
@@ -115,14 +124,19 @@ TEST_F(ConstraintTest, FormatsSplitAtEveryPercentButTheFirst) {
 }
 
 TEST_F(ConstraintTest, RefusedCharactersAreTakenOutWithABeep) {
-    struct Case { const char* spec; const char* typed; const char* shown; size_t beeps; };
+    struct Case {
+        const char* spec;
+        const char* typed;
+        const char* shown;
+        size_t beeps;
+    };
     const Case cases[] = {
         {"%i{}", "-1-2a", "-12", 2},
         {"%u", "-5", "5", 1},
         {"%f", "-1.2.3-", "-1.23", 2},
         {"%h", "0aFgZ9", "0aF9", 2},
         {"%n.", ".1..2.3", "1.2.3", 2},
-        {"%n,{l2}", "10,20,30", "10,20,30", 0},   // the count is checked on leaving only
+        {"%n,{l2}", "10,20,30", "10,20,30", 0},  // the count is checked on leaving only
         {"%s{l8}", "a b!-.", "a b!-.", 0},
     };
     for (const Case& c : cases) {
@@ -193,10 +207,14 @@ TEST_F(ConstraintTest, TheFocusMovesOnWhenFullOrAtTheAdvanceCharacter) {
 }
 
 TEST_F(ConstraintTest, LeavingChecksTheWholeText) {
-    struct Case { const char* spec; const char* text; const char* message; };
+    struct Case {
+        const char* spec;
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
         {"%s{l32f}", "1234567890123456789012345678901", "Please enter a string whose length is 32!"},
-        {"%s{l4}", "abcde", ""},   // typed past the maximum length: the edit never holds it
+        {"%s{l4}", "abcde", ""},  // typed past the maximum length: the edit never holds it
         {"%h{l4f}", "abc", "Please enter a hex string whose length is 4!"},
         {"%i{n1x4094l4}", "-5", "Please enter a number between 1 and 4094!"},
         {"%i{n1x4094l4}", "-", "Please enter a number between 1 and 4094!"},
@@ -224,7 +242,8 @@ TEST_F(ConstraintTest, LeavingChecksTheWholeText) {
             EXPECT_EQ(boxes_.Boxes()[0].text.toStdString(), c.message) << c.spec;
             EXPECT_EQ(Edit(0)->text(), "") << "nothing accepted before";
         } else {
-            EXPECT_EQ(boxes_.Count(), 0) << c.spec << " " << c.text << ": " << boxes_.Boxes().value(0).text.toStdString();
+            EXPECT_EQ(boxes_.Count(), 0) << c.spec << " " << c.text << ": "
+                                         << boxes_.Boxes().value(0).text.toStdString();
         }
         checker_.RemoveRule(Edit(0));
         Edit(0)->clear();
@@ -245,7 +264,7 @@ TEST_F(ConstraintTest, ThePagesOwnHandlersRunAfterTheCheckAndMayRefuse) {
     EditHandlers::SetOnChange(Edit(0), [&seen](QLineEdit* e) { seen.push_back("change " + e->text().toStdString()); });
     EditHandlers::SetOnExit(Edit(0), [&seen](QLineEdit* e) {
         seen.push_back("exit " + e->text().toStdString());
-        SetTag(e, e->text() == "13" ? -1 : 0);   // the page refuses 13
+        SetTag(e, e->text() == "13" ? -1 : 0);  // the page refuses 13
     });
     checker_.AddRule("%i{n1x20l2}", Edit(0));
     Type(0, "1x2");

@@ -30,7 +30,7 @@ struct RoundTrip {
     uint32_t syntax;
     const char* text;
     std::string bytes;
-    const char* back;   // the text read back from the bytes
+    const char* back;  // the text read back from the bytes
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* os) {
@@ -66,12 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{SYN_DOUBLE, "1.5", Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x3F}), "1.5"},
         RoundTrip{SYN_DATETIME, "2008-5-17,13:30:15.0,+8:0", Bytes({0x07, 0xD8, 5, 17, 13, 30, 15, 0, '+', 8, 0}),
                   "2008-5-17,13:30:15.0,+8:0"},
-        RoundTrip{SYN_DISPLAYSTR, "ab\xE9", "ab\xE9", "ab\xE9"},
-        RoundTrip{SYN_BOOL8, "true", Bytes({1}), "true"},
-        RoundTrip{SYN_INT8, "-1", Bytes({0xFF}), "-1"},
-        RoundTrip{SYN_UINT8, "511", Bytes({0xFF}), "255"},
-        RoundTrip{SYN_BOOL16, "true", Bytes({0, 1}), "true"},
-        RoundTrip{SYN_INT16, "-1", Bytes({0xFF, 0xFF}), "65535"},
+        RoundTrip{SYN_DISPLAYSTR, "ab\xE9", "ab\xE9", "ab\xE9"}, RoundTrip{SYN_BOOL8, "true", Bytes({1}), "true"},
+        RoundTrip{SYN_INT8, "-1", Bytes({0xFF}), "-1"}, RoundTrip{SYN_UINT8, "511", Bytes({0xFF}), "255"},
+        RoundTrip{SYN_BOOL16, "true", Bytes({0, 1}), "true"}, RoundTrip{SYN_INT16, "-1", Bytes({0xFF, 0xFF}), "65535"},
         RoundTrip{SYN_UINT16, "515", Bytes({2, 3}), "515"}));
 
 TEST(PartialData, NullAndEmptyStandForEachOther) {
@@ -90,19 +87,47 @@ TEST(PartialData, ReadsPastTheFixedWidthOnlyWhereTheSyntaxSaysSo) {
 }
 
 TEST(PartialData, FailuresCarryTheirCodes) {
-    struct Case { const char* what; std::function<void()> call; int32_t code; };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int32_t code;
+    };
     const Case cases[] = {
-        {"integer from 3 bytes", [] { B::BytesToText(Bytes({1, 2, 3}), SYN_INTEGER); }, -518},
-        {"counter64 from 4 bytes", [] { B::BytesToText(Bytes({1, 2, 3, 4}), SYN_COUNTER64); }, -518},
-        {"mac from 5 bytes", [] { B::BytesToText(Bytes({1, 2, 3, 4, 5}), SYN_MACADDRESS); }, -518},
+        {"integer from 3 bytes",
+         [] {
+             B::BytesToText(Bytes({1, 2, 3}), SYN_INTEGER);
+         },
+         -518},
+        {"counter64 from 4 bytes",
+         [] {
+             B::BytesToText(Bytes({1, 2, 3, 4}), SYN_COUNTER64);
+         },
+         -518},
+        {"mac from 5 bytes",
+         [] {
+             B::BytesToText(Bytes({1, 2, 3, 4, 5}), SYN_MACADDRESS);
+         },
+         -518},
         {"datetime from 10 bytes", [] { B::BytesToText(std::string(10, '\1'), SYN_DATETIME); }, -518},
         {"uint16 from 1 byte", [] { B::BytesToText(Bytes({1}), SYN_UINT16); }, -518},
         {"text of unknown syntax", [] { B::TextToBytes("1", 0x99); }, -511},
         {"bytes of unknown syntax", [] { B::BytesToText("1", 0x07); }, -511},
         {"part of unknown syntax", [] { B::ExtractPart("1", 0, 0xC7); }, -511},
-        {"uint16 at offset 3 of 4 bytes", [] { B::ExtractPart(Bytes({0, 1, 2, 3}), 3, SYN_UINT16); }, -519},
-        {"octets beyond the end", [] { B::ExtractPart(Bytes({0, 1}), 3, SYN_OCTETSTR); }, -519},
-        {"negative offset", [] { B::ExtractPart(Bytes({0, 1}), -1, SYN_UINT8); }, -519},
+        {"uint16 at offset 3 of 4 bytes",
+         [] {
+             B::ExtractPart(Bytes({0, 1, 2, 3}), 3, SYN_UINT16);
+         },
+         -519},
+        {"octets beyond the end",
+         [] {
+             B::ExtractPart(Bytes({0, 1}), 3, SYN_OCTETSTR);
+         },
+         -519},
+        {"negative offset",
+         [] {
+             B::ExtractPart(Bytes({0, 1}), -1, SYN_UINT8);
+         },
+         -519},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOf(c.call), c.code) << c.what;
     try {

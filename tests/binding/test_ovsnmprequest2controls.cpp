@@ -19,8 +19,8 @@
 
 namespace {
 
-const std::string S = "1.3.6.1.4.1.99.2";     // scalar group
-const std::string T = "1.3.6.1.4.1.99.1.1";   // table entry
+const std::string S = "1.3.6.1.4.1.99.2";    // scalar group
+const std::string T = "1.3.6.1.4.1.99.1.1";  // table entry
 
 const OvSNMPVarDef Scalars[] = {
     {"1.3.6.1.4.1.99.2.2", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
@@ -77,7 +77,7 @@ protected:
         agent_.Put(S + ".1.0", 3);
         agent_.PutText(S + ".2.0", "core");
         for (int row = 1; row <= 3; ++row) agent_.Put(T + ".2." + std::to_string(row), 100 * row);
-        agent_.Put("1.3.6.1.4.1.99.9.0", 1);   // beyond the table
+        agent_.Put("1.3.6.1.4.1.99.9.0", 1);  // beyond the table
     }
     std::unique_ptr<ProbeBinding> Make(const OvSNMPVarDef* table, uint8_t itemType, int keys, uint8_t mode) {
         auto binding = std::make_unique<ProbeBinding>(&owner_);
@@ -100,7 +100,12 @@ protected:
 };
 
 TEST_F(BindingBase, StatusLineNamesTheListOnlyWhenItHasAName) {
-    struct Case { int operation; const char* name; const char* text; const char* head; };
+    struct Case {
+        int operation;
+        const char* name;
+        const char* text;
+        const char* head;
+    };
     const Case cases[] = {
         {0, "", "Ok", "Get: Ok. Receive at"},
         {0, "System", "Ok", "Get: Ok Request:System. Receive at"},
@@ -179,7 +184,7 @@ TEST_F(BindingBase, ConditionAndRowFilterBothDecideWhichRowsCount) {
         EXPECT_EQ(b->calls, (std::vector<std::string>{"BeforeGet", "Show 2|200", "AfterGet"})) << int(mode);
         EXPECT_EQ(b->RowCount, 1);
 
-        b->Request.Condition = "$0=1";   // no row holds both
+        b->Request.Condition = "$0=1";  // no row holds both
         b->calls.clear();
         b->Get();
         DeliverUntilQuiet();
@@ -192,7 +197,7 @@ TEST_F(BindingBase, ConditionAndRowFilterBothDecideWhichRowsCount) {
 
 TEST_F(BindingBase, AnEmptyTableStillEndsWell) {
     auto b = Make(Columns, MVT_UMV, 1, 1);
-    b->Request.List.Item(1).Oid = "1.3.6.1.4.1.99.1.1.7";   // a column without rows
+    b->Request.List.Item(1).Oid = "1.3.6.1.4.1.99.1.1.7";  // a column without rows
     DoneLog done;
     done.Attach(b->OnGetDone);
     b->Get();
@@ -243,7 +248,10 @@ TEST_F(BindingBase, NothingHappensWhileTheRequestIsNotAlive) {
 
 TEST_F(BindingBase, AsynchronousFailuresAreReportedWhereThePageShowsThem) {
     const std::string timeout = OvException::FromSnmpResult(-5).Text();
-    struct Case { bool withTarget; bool set; };
+    struct Case {
+        bool withTarget;
+        bool set;
+    };
     for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         memo_.clear();
         MessageBoxRecorder boxes;
@@ -307,10 +315,16 @@ TEST_F(BindingBase, AValueThatCannotBeShownEndsTheAsynchronousWalkWithItsMessage
 }
 
 TEST_F(BindingBase, SynchronousSetReadsATableAgainButNotAScalarGroup) {
-    struct Case { uint8_t itemType; int keys; const OvSNMPVarDef* table; bool collect; size_t pdus; };
+    struct Case {
+        uint8_t itemType;
+        int keys;
+        const OvSNMPVarDef* table;
+        bool collect;
+        size_t pdus;
+    };
     const Case cases[] = {
         {SVT_SV, 0, Scalars, true, 1},
-        {MVT_UMV, 1, Columns, true, 5},    // the set, then three rows and the end
+        {MVT_UMV, 1, Columns, true, 5},  // the set, then three rows and the end
         {MVT_UMV, 1, Columns, false, 5},
     };
     for (const Case& c : cases) {
@@ -425,7 +439,7 @@ TEST_F(BindingOnSwitch, ABindingDestroyedWithAResponseInFlightIsNotCalled) {
     bool told = false;
     b->OnGetDone = [&told](OvSNMPRequest2Controls&, const OvSNMPError&) { told = true; };
     b->Get();
-    b.reset();   // waits for the response, which must find the binding gone
+    b.reset();  // waits for the response, which must find the binding gone
     QCoreApplication::processEvents();
     EXPECT_FALSE(told);
     EXPECT_EQ(switch_.Journal().size(), 1u);

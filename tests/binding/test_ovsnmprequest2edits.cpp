@@ -49,13 +49,24 @@ protected:
     enum Item { Octets, Name, Mode, Flag, Oid, Address, Ticks, Mac, DateTime, Calendar, Small, Gone, Count };
 
     EditsBinding() : binding_(&form_) {
-        const struct { const char* caption; uint32_t syntax; int32_t access; const OvOptionList* options; } defs[] = {
-            {"Octets", SYN_OCTETSTR, ACC_READWRITE, nullptr},    {"Name", SYN_DISPLAYSTR, ACC_READWRITE, nullptr},
-            {"Mode", SYN_INTEGER, ACC_READWRITE, &States},       {"Flag", SYN_BOOLEAN, ACC_READWRITE, nullptr},
-            {"Oid", SYN_OBJECTID, ACC_READWRITE, nullptr},       {"Address", SYN_IPADDRESS, ACC_READWRITE, nullptr},
-            {"Ticks", SYN_TIMETICKS, ACC_READWRITE, nullptr},    {"Mac", SYN_MACADDRESS, ACC_READWRITE, nullptr},
-            {"DateTime", SYN_DATETIME, ACC_READWRITE, nullptr},  {"Calendar", SYN_BCDATETIME, ACC_READWRITE, nullptr},
-            {"Small", SYN_INTEGER, ACC_READWRITE, nullptr},      {"Gone", SYN_INTEGER, ACC_READWRITE | ACC_INVALID, nullptr},
+        const struct {
+            const char* caption;
+            uint32_t syntax;
+            int32_t access;
+            const OvOptionList* options;
+        } defs[] = {
+            {"Octets", SYN_OCTETSTR, ACC_READWRITE, nullptr},
+            {"Name", SYN_DISPLAYSTR, ACC_READWRITE, nullptr},
+            {"Mode", SYN_INTEGER, ACC_READWRITE, &States},
+            {"Flag", SYN_BOOLEAN, ACC_READWRITE, nullptr},
+            {"Oid", SYN_OBJECTID, ACC_READWRITE, nullptr},
+            {"Address", SYN_IPADDRESS, ACC_READWRITE, nullptr},
+            {"Ticks", SYN_TIMETICKS, ACC_READWRITE, nullptr},
+            {"Mac", SYN_MACADDRESS, ACC_READWRITE, nullptr},
+            {"DateTime", SYN_DATETIME, ACC_READWRITE, nullptr},
+            {"Calendar", SYN_BCDATETIME, ACC_READWRITE, nullptr},
+            {"Small", SYN_INTEGER, ACC_READWRITE, nullptr},
+            {"Gone", SYN_INTEGER, ACC_READWRITE | ACC_INVALID, nullptr},
         };
         OvSNMPVarList list;
         int arc = 1;
@@ -134,7 +145,11 @@ TEST_F(EditsBinding, AssociationErrorsComeBeforeAnyRequest) {
     QComboBox combo(&form_);
     RadioGroup group(&form_);
     QLineEdit edit(&form_);
-    struct Case { const char* what; std::function<void()> call; int32_t code; };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int32_t code;
+    };
     const Case cases[] = {
         {"combo without options", [&] { binding_.Associate(Small, &combo); }, -520},
         {"radio group without options", [&] { binding_.Associate(Small, &group); }, -520},
@@ -158,7 +173,7 @@ TEST_F(EditsBinding, CheckBoxesNeedABooleanOrAnOptionList) {
     binding_.ShowInControls(-1);
     EXPECT_TRUE(plain.isChecked());
     EXPECT_TRUE(optioned.isChecked());
-    Value(Mode) = "2";   // by stored value too
+    Value(Mode) = "2";  // by stored value too
     binding_.ShowInControls(Mode);
     EXPECT_FALSE(optioned.isChecked()) << "the first option means unchecked";
 
@@ -175,7 +190,12 @@ TEST_F(EditsBinding, CheckBoxesNeedABooleanOrAnOptionList) {
 }
 
 TEST_F(EditsBinding, WholeTextValuesAreRebuiltFromTheirEdit) {
-    struct Case { Item item; const char* old; const char* typed; const char* collected; };
+    struct Case {
+        Item item;
+        const char* old;
+        const char* typed;
+        const char* collected;
+    };
     const Case cases[] = {
         {Name, "a long old name", "new", "new"},
         {Name, "old", "", ""},
@@ -273,17 +293,29 @@ TEST_F(EditsBinding, PrefixOptionsSplitTheValueBetweenComboAndEdit) {
 }
 
 TEST_F(EditsBinding, SeveralEditsSplitAValueBySyntax) {
-    struct Case { Item item; const char* value; std::vector<std::string> shown; std::vector<std::string> typed; const char* collected; };
+    struct Case {
+        Item item;
+        const char* value;
+        std::vector<std::string> shown;
+        std::vector<std::string> typed;
+        const char* collected;
+    };
     const Case cases[] = {
         {Address, "10.90.90.1", {"10", "90", "90", "1"}, {"192", "168", "1", "254"}, "192.168.1.254"},
         {Mac, "001122AABBCC", {"00", "11", "22", "AA", "BB", "CC"}, {"1", "", "ff", "3", "4", "5"}, "0100FF030405"},
         {Octets, "0A0B", {"0A", "0B", ""}, {"0a", "b", "c"}, "0A0B0C"},
         {Oid, "1.3.6.1", {"1", "3", "6", "1", ""}, {"1", "3", "6", "1", "9"}, "1.3.6.1.9"},
         {Ticks, "3 days, 4:05:06.07", {"3", "4", "5", "6", "7"}, {"0", "25", "0", "0", "0"}, "1 day 1:00:00.00"},
-        {DateTime, "2008-5-17,13:30:15.0,+8:0", {"2008", "5", "17", "13", "30", "15", "0", "+", "8", "0"},
-         {"2010", "1", "2", "3", "4", "5", "6", "-", "5", "30"}, "2010-1-2,3:4:5.6,-5:30"},
-        {Calendar, "2008/05/17 01:30:15 pm", {"2008", "5", "17", "13", "30", "15", "0"},
-         {"2011", "12", "31", "0", "5", "9", "0"}, "2011/12/31 12:05:09 am"},
+        {DateTime,
+         "2008-5-17,13:30:15.0,+8:0",
+         {"2008", "5", "17", "13", "30", "15", "0", "+", "8", "0"},
+         {"2010", "1", "2", "3", "4", "5", "6", "-", "5", "30"},
+         "2010-1-2,3:4:5.6,-5:30"},
+        {Calendar,
+         "2008/05/17 01:30:15 pm",
+         {"2008", "5", "17", "13", "30", "15", "0"},
+         {"2011", "12", "31", "0", "5", "9", "0"},
+         "2011/12/31 12:05:09 am"},
     };
     for (const Case& c : cases) {
         const std::vector<QLineEdit*> edits = Edits(static_cast<int>(c.shown.size()));
@@ -302,9 +334,17 @@ TEST_F(EditsBinding, SeveralEditsSplitAValueBySyntax) {
 }
 
 TEST_F(EditsBinding, TooFewEditsForTheSyntaxFail) {
-    struct Case { Item item; int edits; const char* value; };
-    const Case cases[] = {{Address, 3, "10.0.0.1"}, {Mac, 5, "001122334455"}, {Ticks, 4, "1:00:00.00"},
-                          {Octets, 2, "010203"}, {Oid, 2, "1.3.6"}, {DateTime, 9, "2008-5-17,13:30:15.0"},
+    struct Case {
+        Item item;
+        int edits;
+        const char* value;
+    };
+    const Case cases[] = {{Address, 3, "10.0.0.1"},
+                          {Mac, 5, "001122334455"},
+                          {Ticks, 4, "1:00:00.00"},
+                          {Octets, 2, "010203"},
+                          {Oid, 2, "1.3.6"},
+                          {DateTime, 9, "2008-5-17,13:30:15.0"},
                           {Calendar, 6, "2008/05/17 01:30:15 pm"}};
     for (const Case& c : cases) {
         const std::vector<QLineEdit*> edits = Edits(c.edits);

@@ -6,10 +6,10 @@
 
 #include "configpagebuilder.h"
 #include "ovsnmprequest2controls.h"
+#include "ovsnmprequest2edits.h"
 #include "ovsnmpsession.h"
 #include "ovsnmpsettings.h"
 #include "pagecatalog.h"
-#include "ovsnmprequest2edits.h"
 #include "tconfigform.h"
 
 void PageTest::SetUp() {
@@ -31,11 +31,9 @@ void PageTest::TearDown() {
 
 const PageEntry& PageTest::Entry(const QStringList& path) {
     std::vector<std::string> texts;
-    for (const QString& caption : path)
-        texts.push_back(caption.toStdString());
+    for (const QString& caption : path) texts.push_back(caption.toStdString());
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    if (const PageEntry* entry = FindPage(views))
-        return *entry;
+    if (const PageEntry* entry = FindPage(views)) return *entry;
     throw std::runtime_error("no catalogue entry " + path.join('/').toStdString());
 }
 
@@ -45,8 +43,7 @@ std::unique_ptr<TConfigForm> PageTest::Open(const QStringList& path) {
     // The first read starts from the event loop once the dialog shows.
     QElapsedTimer waited;
     waited.start();
-    while (!form->CurrentBinding && waited.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!form->CurrentBinding && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     WaitIdle(*form->Bindings.first());
     return form;
 }
@@ -54,8 +51,7 @@ std::unique_ptr<TConfigForm> PageTest::Open(const QStringList& path) {
 void PageTest::WaitIdle(const OvSNMPRequest2Controls& binding) {
     QElapsedTimer waited;
     waited.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    do QApplication::processEvents(QEventLoop::AllEvents, 20);
     while (binding.Busy && waited.elapsed() < 5000);
 }
 
@@ -64,8 +60,7 @@ void PageTest::WhenModal(std::function<void()> action) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
-        if (!QApplication::activeModalWidget())
-            return;
+        if (!QApplication::activeModalWidget()) return;
         timer->stop();
         timer->deleteLater();
         action();
@@ -76,7 +71,6 @@ void PageTest::WhenModal(std::function<void()> action) {
 std::vector<SimJournalEntry> PageTest::Sets() const {
     std::vector<SimJournalEntry> sets;
     for (const SimJournalEntry& entry : switch_.Journal())
-        if (entry.operation == "SET")
-            sets.push_back(entry);
+        if (entry.operation == "SET") sets.push_back(entry);
     return sets;
 }

@@ -24,21 +24,13 @@
 
 namespace {
 
-std::string Vendor(const std::string& suffix) {
-    return SimSwitch::VendorOid(suffix);
-}
+std::string Vendor(const std::string& suffix) { return SimSwitch::VendorOid(suffix); }
 
-QLineEdit* EditOf(TEditsPanel* editor, int row) {
-    return qobject_cast<QLineEdit*>(editor->Rows[row].ValueControl);
-}
+QLineEdit* EditOf(TEditsPanel* editor, int row) { return qobject_cast<QLineEdit*>(editor->Rows[row].ValueControl); }
 
-QComboBox* ComboOf(TEditsPanel* editor, int row) {
-    return qobject_cast<QComboBox*>(editor->Rows[row].ValueControl);
-}
+QComboBox* ComboOf(TEditsPanel* editor, int row) { return qobject_cast<QComboBox*>(editor->Rows[row].ValueControl); }
 
-void Check(TEditsPanel* editor, int row) {
-    QTest::mouseClick(editor->Rows[row].CheckBox, Qt::LeftButton);
-}
+void Check(TEditsPanel* editor, int row) { QTest::mouseClick(editor->Rows[row].CheckBox, Qt::LeftButton); }
 
 void SelectRow(ListView* list, int row) {
     QTreeWidgetItem* item = list->Row(row);
@@ -107,9 +99,9 @@ TEST_F(ScalarPage, PortListRowIsEditedInItsDialogOfCheckBoxes) {
         sawDialog = true;
         ASSERT_EQ(dialog->Boxes.size(), 28);
         // ff ff ff f0: ports 1 to 28 all in the list.
-        for (QCheckBox* box : dialog->Boxes)
-            EXPECT_TRUE(box->isChecked());
-        EXPECT_EQ(dialog->Boxes[12]->y(), dialog->Boxes[0]->y() + dialog->Boxes[0]->height() + dialog->Numbers[0]->height());
+        for (QCheckBox* box : dialog->Boxes) EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(dialog->Boxes[12]->y(),
+                  dialog->Boxes[0]->y() + dialog->Boxes[0]->height() + dialog->Numbers[0]->height());
         EXPECT_EQ(dialog->Boxes[12]->x(), dialog->Boxes[0]->x());
         EXPECT_EQ(dialog->Numbers[27]->text(), "28");
         dialog->Boxes[0]->setChecked(false);
@@ -162,8 +154,7 @@ TEST_F(TablePage, TrustHostTableAddsWithCreateAndGoAndDeletesWithDestroyAlone) {
     auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     ASSERT_EQ(sets[0].varbinds.size(), 3u);
-    for (const SimVarbind& vb : sets[0].varbinds)
-        EXPECT_EQ(vb.oid.substr(vb.oid.rfind('.')), ".5") << vb.oid;
+    for (const SimVarbind& vb : sets[0].varbinds) EXPECT_EQ(vb.oid.substr(vb.oid.rfind('.')), ".5") << vb.oid;
     bool createAndGo = false;
     for (const SimVarbind& vb : sets[0].varbinds)
         createAndGo |= vb.oid == Vendor(".12.1.2.10.1.1.3.5") && vb.value == "4";
@@ -231,8 +222,7 @@ TEST_F(TablePage, ClosingWhileAWalkRunsWaitsForTheWalk) {
         ConfigPageBuilder::Build(Entry({"Layer 2 Management", "QoS Management", "Bandwidth Control Table"}), "x");
     form->show();
     OvSNMPRequest2Edits* binding = form->Bindings.first();
-    while (!binding->Busy)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!binding->Busy) QApplication::processEvents(QEventLoop::AllEvents, 20);
     form->close();
     EXPECT_TRUE(form->Bindings.isEmpty());
     auto* page = form->findChild<TSNMPListViewPanel*>();

@@ -92,8 +92,7 @@ TEST_F(PageWidgets, ButtonColumnStacksVisibleControlsOnly) {
     buttons.ArrangeButtons();
     int top = 10;
     for (QWidget* control : buttons.StackedControls()) {
-        if (control->isHidden())
-            continue;
+        if (control->isHidden()) continue;
         EXPECT_EQ(control->geometry(), QRect(10, top, 96, control->height()));
         top += control->height() + 5;
     }
@@ -141,19 +140,18 @@ TEST_F(PageWidgets, RowsFormOneValueColumnWithTheLayoutArithmetic) {
     auto binding = Binding(&window_, kFourKinds);
     TEditsPanel editor(&window_, binding.get());
     int widest = 0;
-    for (const auto& row : editor.Rows)
-        widest = std::max(widest, row.CaptionLabel->width());
+    for (const auto& row : editor.Rows) widest = std::max(widest, row.CaptionLabel->width());
     int top = 20;
     int right = 0, bottom = 0;
     for (int i = 0; i < editor.Rows.size(); ++i) {
         QWidget* value = editor.Rows[i].ValueControl;
-        if (i)
-            top += std::max(value->height() < 20 ? 21 : value->height(), 0) + 5;
+        if (i) top += std::max(value->height() < 20 ? 21 : value->height(), 0) + 5;
         EXPECT_EQ(value->geometry().topLeft(), QPoint(45 + widest + 5, top)) << i;
         EXPECT_EQ(value->width(), 121);
         EXPECT_EQ(editor.Rows[i].CaptionLabel->x(), 45);
         EXPECT_EQ(editor.Rows[i].CheckBox->x(), 20);
-        EXPECT_EQ(editor.Rows[i].CaptionLabel->y(), top + (value->height() - editor.Rows[i].CaptionLabel->height()) / 2);
+        EXPECT_EQ(editor.Rows[i].CaptionLabel->y(),
+                  top + (value->height() - editor.Rows[i].CaptionLabel->height()) / 2);
         right = std::max(right, value->geometry().right() + 1);
         bottom = std::max(bottom, value->geometry().bottom() + 1);
     }
@@ -188,8 +186,7 @@ TEST_F(PageWidgets, ButtonsOfAnEditorFollowItsRows) {
         EXPECT_EQ(!buttons.ClearChecksButton->isHidden(), c.checkAllShown);
         EXPECT_EQ(buttons.SetCheckedButton->text(), c.setCaption);
         bool anyBox = false;
-        for (const auto& row : editor.Rows)
-            anyBox |= !row.CheckBox->isHidden();
+        for (const auto& row : editor.Rows) anyBox |= !row.CheckBox->isHidden();
         EXPECT_EQ(anyBox, c.boxesShown);
     }
 }
@@ -309,18 +306,15 @@ TEST_F(PageWidgets, EditDialogOffersNoCreateOrDestroyAndRestoresTheOrder) {
     QMetaObject::invokeMethod(
         &form,
         [&] {
-            while (!page->RunningDialog())
-                QApplication::processEvents();
-            for (int i = 0; i < status->count(); ++i)
-                seen << status->itemText(i);
+            while (!page->RunningDialog()) QApplication::processEvents();
+            for (int i = 0; i < status->count(); ++i) seen << status->itemText(i);
             page->RunningDialog()->reject();
         },
         Qt::QueuedConnection);
     page->EditDialog();
     EXPECT_EQ(seen, QStringList{"active"});
     QStringList after;
-    for (int i = 0; i < status->count(); ++i)
-        after << status->itemText(i);
+    for (int i = 0; i < status->count(); ++i) after << status->itemText(i);
     EXPECT_EQ(after, (QStringList{"active", "createAndGo", "destroy"}));
 }
 
@@ -334,8 +328,7 @@ TEST_F(PageWidgets, AStatusRowLeftEmptyIsHiddenForTheEditDialog) {
     QMetaObject::invokeMethod(
         &form,
         [&] {
-            while (!page->RunningDialog())
-                QApplication::processEvents();
+            while (!page->RunningDialog()) QApplication::processEvents();
             hiddenDuring = page->Editor->Rows[1].ValueControl->isHidden();
             page->RunningDialog()->reject();
         },
@@ -373,8 +366,7 @@ TEST_F(PageWidgets, AConfigFormIsSetUpOnceAndReadOnlyWhenShown) {
     delete other;
     EXPECT_EQ(form.FormType, TConfigForm::EditorPage);
     EXPECT_EQ(form.findChild<TSNMPEditorPanel*>(), editor);
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
     // Never shown, never read: nothing reached the memo.
     EXPECT_TRUE(editor->Messages()->Memo->toPlainText().isEmpty());
     EXPECT_EQ(form.CurrentBinding, nullptr);
@@ -385,9 +377,9 @@ TEST_F(PageWidgets, TheSevenOptionListsOfTheConfigurationDialog) {
         int list;
         const char* value;
         const char* text;
-    } cases[] = {{1, "1", "other"},  {2, "2", "disabled"},    {3, "3", "enabled"},  {4, "2", "querier"},
-                 {4, "3", "non-querier"}, {5, "2", "disable"}, {6, "3", "enable"},   {7, "1", "version-1"},
-                 {7, "2", "version-2"}};
+    } cases[] = {{1, "1", "other"},   {2, "2", "disabled"},    {3, "3", "enabled"},
+                 {4, "2", "querier"}, {4, "3", "non-querier"}, {5, "2", "disable"},
+                 {6, "3", "enable"},  {7, "1", "version-1"},   {7, "2", "version-2"}};
     for (const auto& c : cases) {
         const OvOptionList& list = TConfigForm::OptionList(c.list);
         EXPECT_EQ(list.ValueType(), OvOptionList::IntegerValues);

@@ -27,8 +27,7 @@ QByteArray EncodeFlat(int width, int height, int components, const unsigned char
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width * components));
-    for (size_t i = 0; i < row.size(); ++i)
-        row[i] = pixel[i % static_cast<size_t>(components)];
+    for (size_t i = 0; i < row.size(); ++i) row[i] = pixel[i % static_cast<size_t>(components)];
     while (info.next_scanline < info.image_height) {
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&info, &r, 1);
@@ -69,11 +68,10 @@ TEST(JpegImage, BytesThatAreNoJpegGiveANullImage) {
         QByteArray(),
         QByteArray("not a picture at all"),
         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-        good.left(20),                          // header cut short
-        QByteArray("\xFF\xD8\xFF\xD9", 4),     // start and end, nothing between
+        good.left(20),                      // header cut short
+        QByteArray("\xFF\xD8\xFF\xD9", 4),  // start and end, nothing between
     };
-    for (const QByteArray& bytes : cases)
-        EXPECT_TRUE(TJpegImage::Decode(bytes).isNull()) << bytes.size();
+    for (const QByteArray& bytes : cases) EXPECT_TRUE(TJpegImage::Decode(bytes).isNull()) << bytes.size();
 }
 
 TEST(JpegImage, PicturesLargerThanAnyOfOursAreRefused) {

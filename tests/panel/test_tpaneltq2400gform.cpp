@@ -28,18 +28,12 @@ namespace {
 
 constexpr int32_t Black = 0x000000, Orange = 0x4080FF, Green = 0x00FF00, Blue = 0xFF0000, Red = 0x0000FF;
 
-QColor Qt(int32_t colour) {
-    return OvSNMPRequest2Leds::ToColour(colour);
-}
+QColor Qt(int32_t colour) { return OvSNMPRequest2Leds::ToColour(colour); }
 
 // LED i of the binding: 0 power, 1 console, 1 + n port n.
-const OvSNMPLed& Led(const TPanelTQ2400GForm& form, int i) {
-    return *form.LedBinding->Leds.at(static_cast<size_t>(i));
-}
+const OvSNMPLed& Led(const TPanelTQ2400GForm& form, int i) { return *form.LedBinding->Leds.at(static_cast<size_t>(i)); }
 
-QColor Painted(const TPanelTQ2400GForm& form, int i) {
-    return Led(form, i).Shape->FillColour();
-}
+QColor Painted(const TPanelTQ2400GForm& form, int i) { return Led(form, i).Shape->FillColour(); }
 
 // A 58-byte LED string: power, console, then status and colour per port;
 // ports not given are down and dark.
@@ -47,8 +41,7 @@ std::string LedString(int power, int console, std::initializer_list<std::array<i
     std::string bytes(58, '\0');
     bytes[0] = static_cast<char>(power);
     bytes[1] = static_cast<char>(console);
-    for (int n = 1; n <= 28; ++n)
-        bytes[static_cast<size_t>(2 * n + 1)] = 7;
+    for (int n = 1; n <= 28; ++n) bytes[static_cast<size_t>(2 * n + 1)] = 7;
     for (const auto& p : ports) {
         bytes[static_cast<size_t>(2 * p[0])] = static_cast<char>(p[1]);
         bytes[static_cast<size_t>(2 * p[0] + 1)] = static_cast<char>(p[2]);
@@ -59,8 +52,7 @@ std::string LedString(int power, int console, std::initializer_list<std::array<i
 // Hands the binding a value the way a poll would, without SNMP.
 void Show(TPanelTQ2400GForm& form, const std::string& bytes) {
     form.LedBinding->Request.List.Item(0).Value = OvHexText::FromBytes(bytes);
-    for (const auto& led : form.LedBinding->Leds)
-        form.LedBinding->EvaluateLed(*led);
+    for (const auto& led : form.LedBinding->Leds) form.LedBinding->EvaluateLed(*led);
     form.LedBinding->BlinkTicks = 0;
     form.LedBinding->PaintLeds();
 }
@@ -112,10 +104,9 @@ struct PanelCase {
 };
 
 TEST_F(PanelForm, LedPanelsHoldOneFiveByFiveLedEach) {
-    const PanelCase cases[] = {{0, 23, 53},   {-1, 23, 71},  {1, 98, 31},   {2, 97, 48},   {3, 97, 64},
-                               {4, 97, 81},   {5, 113, 31},  {8, 113, 81},  {9, 131, 31},  {14, 147, 48},
-                               {19, 163, 64}, {24, 179, 81}, {25, 203, 32}, {26, 203, 48}, {27, 203, 64},
-                               {28, 203, 82}};
+    const PanelCase cases[] = {{0, 23, 53},   {-1, 23, 71},  {1, 98, 31},   {2, 97, 48},   {3, 97, 64},   {4, 97, 81},
+                               {5, 113, 31},  {8, 113, 81},  {9, 131, 31},  {14, 147, 48}, {19, 163, 64}, {24, 179, 81},
+                               {25, 203, 32}, {26, 203, 48}, {27, 203, 64}, {28, 203, 82}};
     for (const PanelCase& c : cases) {
         QFrame* panel = c.port == 0    ? form_->PowerLedPanel
                         : c.port == -1 ? form_->ConsoleLedPanel
@@ -214,8 +205,7 @@ TEST_F(PanelForm, OnlyTheLastChosenPortButtonStaysPressed) {
     auto pressed = [this] {
         std::vector<int> down;
         for (int n = 1; n <= 32; ++n)
-            if (form_->SpeedButtons[static_cast<size_t>(n - 1)]->isChecked())
-                down.push_back(n);
+            if (form_->SpeedButtons[static_cast<size_t>(n - 1)]->isChecked()) down.push_back(n);
         return down;
     };
     click(form_->SpeedButtons[6]);
@@ -236,12 +226,10 @@ TEST_F(PanelForm, OnlyTheLastChosenPortButtonStaysPressed) {
 TEST_F(PanelForm, ClosingStopsTheLedsAndFreesTheWindow) {
     Show(*form_, LedString(3, 3, {{1, 2, 2}}));
     std::vector<QPointer<Shape>> shapes;
-    for (const auto& led : form_->LedBinding->Leds)
-        shapes.push_back(led->Shape);
+    for (const auto& led : form_->LedBinding->Leds) shapes.push_back(led->Shape);
     form_->FormClose();
     EXPECT_FALSE(form_->LedBinding);
-    for (const auto& shape : shapes)
-        EXPECT_EQ(shape->FillColour(), QColor(Qt::black));
+    for (const auto& shape : shapes) EXPECT_EQ(shape->FillColour(), QColor(Qt::black));
     form_->FormClose();  // a second close finds nothing to stop
 
     form_->show();
@@ -257,11 +245,13 @@ protected:
     static constexpr const char* LedSuffix = ".11.63.11.2.1.1.5.0";
 
     void SetUp() override {
-        data_.Write("90-leds.txt", "{vendor}" + std::string(LedSuffix) + " hex rw \"" +
-                                       OvHexText::FromBytes(LedString(3, 4, {{1, 2, 2}, {2, 2, 0}, {3, 0, 7},
-                                                                             {24, 2, 5}, {25, 2, 3}, {26, 1, 3},
-                                                                             {27, 2, 1}, {28, 2, 5}})) +
-                                       "\"\n");
+        data_.Write(
+            "90-leds.txt",
+            "{vendor}" + std::string(LedSuffix) + " hex rw \"" +
+                OvHexText::FromBytes(LedString(
+                    3, 4,
+                    {{1, 2, 2}, {2, 2, 0}, {3, 0, 7}, {24, 2, 5}, {25, 2, 3}, {26, 1, 3}, {27, 2, 1}, {28, 2, 5}})) +
+                "\"\n");
         SimSwitch::Options options;
         options.dataPaths = {SIM_DATA_DIR, data_.File("90-leds.txt")};
         switch_ = std::make_unique<SimSwitch>(options);
@@ -303,14 +293,13 @@ protected:
 
     void SetLeds(const std::string& bytes) {
         const std::string out =
-            switch_->Tool("snmpset", "-v2c -c private", SimSwitch::VendorOid(LedSuffix) + " x " +
-                                                            OvHexText::FromBytes(bytes).c_str());
+            switch_->Tool("snmpset", "-v2c -c private",
+                          SimSwitch::VendorOid(LedSuffix) + " x " + OvHexText::FromBytes(bytes).c_str());
         ASSERT_NE(out.find("Hex-STRING"), std::string::npos) << out;
     }
 
     void ExpectPainted(std::initializer_list<std::pair<int, int32_t>> leds) {
-        for (const auto& [led, colour] : leds)
-            EXPECT_EQ(Painted(*form_, led), Qt(colour)) << "LED " << led;
+        for (const auto& [led, colour] : leds) EXPECT_EQ(Painted(*form_, led), Qt(colour)) << "LED " << led;
     }
 
     TempDir data_;
@@ -324,13 +313,30 @@ protected:
 TEST_F(PanelOnSwitch, LedsFollowTheSwitchsChangingLedString) {
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(Status().startsWith("Get: Ok Request: Led Status. Receive at ")) << Status().toStdString();
-    ExpectPainted({{0, Green}, {1, Blue}, {2, Green}, {3, Orange}, {4, Black}, {25, Red}, {26, Green},
-                   {27, Black}, {28, Orange}, {29, Red}, {10, Black}});
+    ExpectPainted({{0, Green},
+                   {1, Blue},
+                   {2, Green},
+                   {3, Orange},
+                   {4, Black},
+                   {25, Red},
+                   {26, Green},
+                   {27, Black},
+                   {28, Orange},
+                   {29, Red},
+                   {10, Black}});
 
     SetLeds(LedString(5, 0, {{1, 2, 5}, {3, 2, 2}, {25, 2, 0}, {26, 2, 2}}));
     ASSERT_TRUE(NextPoll());
-    ExpectPainted({{0, Red}, {1, Black}, {2, Red}, {3, Black}, {4, Green}, {25, Black}, {26, Black},
-                   {27, Orange}, {28, Black}, {29, Black}});
+    ExpectPainted({{0, Red},
+                   {1, Black},
+                   {2, Red},
+                   {3, Black},
+                   {4, Green},
+                   {25, Black},
+                   {26, Black},
+                   {27, Orange},
+                   {28, Black},
+                   {29, Black}});
 
     const auto journal = switch_->Journal();
     ASSERT_FALSE(journal.empty());
@@ -366,8 +372,8 @@ TEST_F(PanelOnSwitch, ClosingWaitsForTheReadInFlight) {
     QTimer::singleShot(0, form_, [this] { form_->FormClose(); });
     form_->FormClose();
     EXPECT_FALSE(form_->LedBinding);
-    EXPECT_TRUE(Status().startsWith("Get: Ok")) << "the read in flight ended before the binding went: "
-                                                 << Status().toStdString();
+    EXPECT_TRUE(Status().startsWith("Get: Ok"))
+        << "the read in flight ended before the binding went: " << Status().toStdString();
 }
 
 // Should the session end while a read is in flight, its completion never

@@ -22,8 +22,8 @@ protected:
     void TearDown() override { std::filesystem::current_path(previous_); }
 
     static int Shown(const TPortUitForm& form) {
-        return static_cast<int>(std::count_if(form.PortBoxes.begin(), form.PortBoxes.end(),
-                                              [](QCheckBox* b) { return !b->isHidden(); }));
+        return static_cast<int>(
+            std::count_if(form.PortBoxes.begin(), form.PortBoxes.end(), [](QCheckBox* b) { return !b->isHidden(); }));
     }
 
     TempDir dir_;
@@ -94,8 +94,8 @@ TEST_F(PortUitForm, ShowUnitIgnoresWhatItCannotDo) {
         const char* unit;
         int count;
         int shown;
-    } const cases[] = {{"x", 28, 0}, {"", 28, 0}, {"0", 28, 0}, {"3", 28, 0}, {"-1", 28, 0},
-                       {"1", -5, 0}, {"2", 100, 64}, {"1", 5, 64 + 5}};
+    } const cases[] = {{"x", 28, 0},  {"", 28, 0},  {"0", 28, 0},   {"3", 28, 0},
+                       {"-1", 28, 0}, {"1", -5, 0}, {"2", 100, 64}, {"1", 5, 64 + 5}};
     for (const Case& c : cases) {
         EXPECT_NO_THROW(form.ShowUnit(c.unit, "TQ-2400G", c.count));
         EXPECT_EQ(Shown(form), c.shown) << "unit \"" << c.unit << "\"";
@@ -121,11 +121,9 @@ TEST_F(PortUitForm, ClearAllUnchecksShownAndHiddenBoxesOfEveryUnit) {
     form.AddUnit("Unit1", 1, 64, 12);
     form.AddUnit("Unit2", 65, 64, 12);
     form.ShowUnit("1", "TQ-2400G", 28);
-    for (size_t k : {0u, 27u, 40u, 63u, 64u, 127u})
-        form.PortBoxes[k]->setChecked(true);
+    for (size_t k : {0u, 27u, 40u, 63u, 64u, 127u}) form.PortBoxes[k]->setChecked(true);
     form.ClearAll();
-    for (QCheckBox* box : form.PortBoxes)
-        EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
+    for (QCheckBox* box : form.PortBoxes) EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
 }
 
 TEST_F(PortUitForm, ZeroColumnsLayTheBoxesOutInOneColumn) {

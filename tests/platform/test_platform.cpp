@@ -12,10 +12,10 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QImage>
 #include <QTest>
 
 #include <utility>
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Event = std::pair<int, bool>;   // row index, selected
+using Event = std::pair<int, bool>;  // row index, selected
 
 // Records what a list view tells, through both its handler and its signal.
 struct SelectionLog {
@@ -51,7 +51,10 @@ ListView* ThreeRows(ListView& view) {
 TEST(ListViewTest, ColumnWidthsKeepTheirSpecialMeanings) {
     ListView view;
     view.resize(400, 200);
-    struct Case { const char* title; int width; };
+    struct Case {
+        const char* title;
+        int width;
+    };
     const Case cases[] = {{"Hidden key", 0}, {"Fixed", 73}, {"A rather long column title", -2}, {"X", -2}};
     for (const Case& c : cases) view.AddColumn(c.title, c.width);
     ASSERT_EQ(view.ColumnCount(), 4);
@@ -107,7 +110,7 @@ TEST(ListViewTest, SelectionChangesAreToldLostThenGained) {
 
     view.SelectRow(0);
     view.SelectRow(2);
-    view.SelectRow(2);    // no change, nothing told
+    view.SelectRow(2);  // no change, nothing told
     view.SelectRow(-1);
     const std::vector<Event> expected = {{0, true}, {0, false}, {2, true}, {2, false}};
     EXPECT_EQ(log.handled, expected);
@@ -129,7 +132,7 @@ TEST(ListViewTest, ClickingSelectsOneRowOnly) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, rect.center());
     };
     click(1);
-    click(2, Qt::ControlModifier);   // no multiple selection, even with Ctrl
+    click(2, Qt::ControlModifier);  // no multiple selection, even with Ctrl
     EXPECT_EQ(view.selectedItems().size(), 1);
     EXPECT_EQ(view.SelectedIndex(), 2);
     const std::vector<Event> expected = {{1, true}, {1, false}, {2, true}};
@@ -161,10 +164,13 @@ TEST(ListViewTest, GridLinesAreDrawnAndStreamedRowsArePaintedSoon) {
     const QRect cell = view.visualItemRect(view.Row(0));
     const QPoint onLine(cell.left() + 10, cell.bottom());
     const QColor mid = view.palette().color(QPalette::Mid);
-    struct Case { bool grid; bool lineShows; };
+    struct Case {
+        bool grid;
+        bool lineShows;
+    };
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         view.SetGridLines(c.grid);
-        QTest::qWait(150);   // past the pause of a stream of rows
+        QTest::qWait(150);  // past the pause of a stream of rows
         EXPECT_TRUE(view.viewport()->updatesEnabled());
         const QImage image = view.viewport()->grab().toImage();
         EXPECT_EQ(image.pixelColor(onLine).rgb() == mid.rgb(), c.lineShows) << "grid " << c.grid;
@@ -195,7 +201,10 @@ TEST(RadioGroupTest, ItemIndexFollowsProgramAndUser) {
     EXPECT_EQ(group.ItemIndex(), -1);
     EXPECT_EQ(group.SelectedText(), "");
 
-    struct Case { int set; int expected; };
+    struct Case {
+        int set;
+        int expected;
+    };
     const Case cases[] = {{1, 1}, {2, 2}, {-1, -1}, {0, 0}, {7, -1}};
     for (const Case& c : cases) {
         group.SetItemIndex(c.set);
@@ -260,12 +269,14 @@ TEST(MessageBoxTest, RecorderAnswersInOrderAndRestoresThePreviousResponder) {
         MessageBoxRecorder recorder(MessageBox::Answer::Cancel);
         recorder.QueueAnswer(MessageBox::Answer::Yes);
         QWidget parent;
-        struct Case { MessageBox::Buttons buttons; MessageBox::Answer expected; };
+        struct Case {
+            MessageBox::Buttons buttons;
+            MessageBox::Answer expected;
+        };
         const Case cases[] = {{MessageBox::Buttons::YesNo, MessageBox::Answer::Yes},
                               {MessageBox::Buttons::OkCancel, MessageBox::Answer::Cancel}};
         for (const Case& c : cases)
-            EXPECT_EQ(MessageBox::Show(&parent, "cap", "question", c.buttons, MessageBox::Icon::Question),
-                      c.expected);
+            EXPECT_EQ(MessageBox::Show(&parent, "cap", "question", c.buttons, MessageBox::Icon::Question), c.expected);
         MessageBox::Inform(&parent, "done");
         ASSERT_EQ(recorder.Count(), 3);
         EXPECT_EQ(recorder.Boxes()[0].buttons, MessageBox::Buttons::YesNo);

@@ -21,8 +21,8 @@ QImage Render(int kind, int width, int height) {
 struct KindCase {
     int kind;
     Shape::Kind expected;
-    bool cornerIsOutline;    // the top-left pixel of the figure's box
-    bool leftEdgeIsFigure;   // pixel (3, h/2) of a wide widget: outside the square kinds
+    bool cornerIsOutline;   // the top-left pixel of the figure's box
+    bool leftEdgeIsFigure;  // pixel (3, h/2) of a wide widget: outside the square kinds
 };
 
 class ShapeKinds : public ::testing::TestWithParam<KindCase> {};
@@ -37,15 +37,12 @@ TEST_P(ShapeKinds, FigureCoversWhatItsKindCovers) {
     EXPECT_EQ(square.pixelColor(6, 6), kFill);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeKinds,
-                         ::testing::Values(KindCase{0, Shape::Rectangle, true, true},
-                                           KindCase{1, Shape::Square, true, false},
-                                           KindCase{2, Shape::RoundRect, false, true},
-                                           KindCase{3, Shape::RoundSquare, false, false},
-                                           KindCase{4, Shape::Ellipse, false, true},
-                                           KindCase{5, Shape::Circle, false, false},
-                                           KindCase{9, Shape::Rectangle, true, true},
-                                           KindCase{-1, Shape::Rectangle, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, ShapeKinds,
+    ::testing::Values(KindCase{0, Shape::Rectangle, true, true}, KindCase{1, Shape::Square, true, false},
+                      KindCase{2, Shape::RoundRect, false, true}, KindCase{3, Shape::RoundSquare, false, false},
+                      KindCase{4, Shape::Ellipse, false, true}, KindCase{5, Shape::Circle, false, false},
+                      KindCase{9, Shape::Rectangle, true, true}, KindCase{-1, Shape::Rectangle, true, true}));
 
 TEST(ShapeKind, UnknownKindsFallBackToRectangle) {
     Shape shape;
@@ -65,8 +62,7 @@ TEST(ShapeLed, FiveByFiveRectangleIsPaintedWhole) {
     shape.resize(5, 5);
     const QImage image = shape.grab().toImage();
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(image.pixelColor(x, y), kFill) << x << "," << y;
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(image.pixelColor(x, y), kFill) << x << "," << y;
     shape.SetFillColour(Qt::black);
     shape.SetOutlineColour(Qt::black);
     EXPECT_EQ(shape.grab().toImage().pixelColor(2, 2), QColor(Qt::black));

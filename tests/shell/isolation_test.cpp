@@ -19,8 +19,7 @@ namespace {
 
 std::set<std::string> FilesUnder(const std::string& root) {
     std::set<std::string> files;
-    if (!std::filesystem::exists(root))
-        return files;
+    if (!std::filesystem::exists(root)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
         files.insert(std::filesystem::relative(entry.path(), root).string());
     return files;
@@ -45,8 +44,8 @@ TEST(Isolation, StartUpAndAnSnmpv3RequestWriteOnlyTheBootsFile) {
         setenv("ORVANE_REGISTRY", registry.c_str(), 1);
         ModuleStartup startup;
         startup.Run({"/I127.0.0.1", "/v3", "/t" + std::to_string(agent.Port()), "/m3", "/l3", "/nshades",
-                     std::string("/A") + SnmpdAgent::AuthPassword, std::string("/P") + SnmpdAgent::PrivPassword,
-                     "/a3", "/p2"});
+                     std::string("/A") + SnmpdAgent::AuthPassword, std::string("/P") + SnmpdAgent::PrivPassword, "/a3",
+                     "/p2"});
         OvPdu pdu;
         pdu.SecurityLevel = 3;
         OvVb vb;

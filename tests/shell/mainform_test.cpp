@@ -86,19 +86,17 @@ protected:
         Open({"/I127.0.0.1", "/v3"});
     }
     void OpenV3() {
-        Open({"/I127.0.0.1", "/v3", "/t" + std::to_string(switch_.Port()), "/m3", "/l3", "/nshades",
-              "/Ashapassword", "/Pdespassword", "/a3", "/p2"});
+        Open({"/I127.0.0.1", "/v3", "/t" + std::to_string(switch_.Port()), "/m3", "/l3", "/nshades", "/Ashapassword",
+              "/Pdespassword", "/a3", "/p2"});
     }
-    void Open(const std::vector<std::string>& parameters) {
-        window_ = std::make_unique<TMainForm>(parameters);
-    }
+    void Open(const std::vector<std::string>& parameters) { window_ = std::make_unique<TMainForm>(parameters); }
     void Activate() {
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(window_.get(), &activate);
     }
     void SetRmonState(int state) {
-        switch_.Tool("snmpset", "-v2c -c private", SimSwitch::VendorOid(".11.63.11.2.1.2.16.0") + " i " +
-                                                        std::to_string(state));
+        switch_.Tool("snmpset", "-v2c -c private",
+                     SimSwitch::VendorOid(".11.63.11.2.1.2.16.0") + " i " + std::to_string(state));
     }
     bool RmonEntriesEnabled() const {
         bool all = true;
@@ -111,15 +109,13 @@ protected:
     }
     static const PageEntry& Entry(std::initializer_list<std::string_view> path) {
         const PageEntry* entry = FindPage(std::span(path.begin(), path.size()));
-        if (!entry)
-            throw std::runtime_error("no catalogue entry");
+        if (!entry) throw std::runtime_error("no catalogue entry");
         return *entry;
     }
     std::vector<SimJournalEntry> Sets() const {
         std::vector<SimJournalEntry> sets;
         for (const auto& e : switch_.Journal())
-            if (e.operation == "SET")
-                sets.push_back(e);
+            if (e.operation == "SET") sets.push_back(e);
         return sets;
     }
     // Runs action once ready() holds, checking from the event loop so that
@@ -128,8 +124,7 @@ protected:
         auto* timer = new QTimer;
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
-            if (!ready())
-                return;
+            if (!ready()) return;
             timer->stop();
             timer->deleteLater();
             action();
@@ -179,11 +174,11 @@ TEST_F(MainWindow, CreationReadsTheSummaryValuesAndSetsUpTheMenus) {
     EXPECT_EQ(window_->ST_RmonState->text(), "enabled");
     EXPECT_EQ(window_->ST_Version->text(), "rstp");
     EXPECT_TRUE(window_->ST_RmonState->isHidden());
-    const QStringList menus = {"Basic Configuration", "RMON", "Bridge", "VLAN", "SNMP V3", "Security Management",
-                               "Layer 2 Management", "Layer 3 Management", "Single IP", "Help"};
+    const QStringList menus = {
+        "Basic Configuration", "RMON",      "Bridge", "VLAN", "SNMP V3", "Security Management", "Layer 2 Management",
+        "Layer 3 Management",  "Single IP", "Help"};
     QStringList seen;
-    for (QAction* action : window_->MainMenu1->actions())
-        seen << action->text();
+    for (QAction* action : window_->MainMenu1->actions()) seen << action->text();
     EXPECT_EQ(seen, menus);
     EXPECT_FALSE(window_->MenuAction({"Layer 3 Management"})->isVisible());
     EXPECT_FALSE(window_->MenuAction({"Layer 2 Management", "PoE"})->isVisible());
@@ -377,8 +372,7 @@ TEST(ProgressWindows, BarRunsToSeventySixThenStartsOverAndClosesAtItsLimit) {
     progress->show();
     EXPECT_EQ(progress->windowTitle(), "Progress");
     EXPECT_EQ(progress->ProgressBar->maximum(), 76);
-    for (int i = 0; i < 29; ++i)
-        progress->Advance();
+    for (int i = 0; i < 29; ++i) progress->Advance();
     EXPECT_TRUE(progress->isVisible());
     progress->Advance();
     EXPECT_FALSE(progress->isVisible());
@@ -388,13 +382,11 @@ TEST(ProgressWindows, BarRunsToSeventySixThenStartsOverAndClosesAtItsLimit) {
     auto* second = new TProgressForm2(&owner);
     second->SetLimit(200);
     second->show();
-    for (int i = 0; i < 77; ++i)
-        second->Advance();
+    for (int i = 0; i < 77; ++i) second->Advance();
     EXPECT_EQ(second->ProgressBar->value(), 0);
     EXPECT_TRUE(second->isVisible());
     second->SetLimit(3);
-    for (int i = 0; i < 3; ++i)
-        second->Advance();
+    for (int i = 0; i < 3; ++i) second->Advance();
     EXPECT_FALSE(second->isVisible());
     delete second;
 }

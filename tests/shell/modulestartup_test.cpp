@@ -41,14 +41,11 @@ protected:
         dir_.Write("mbf/" + address + ".cfg", "[Program Information]\n" + keys);
     }
     // A complete file as the station writes it, with the numbers it needs.
-    static std::string StationFile(const std::string& port, const std::string& version,
-                                   const std::string& extra = "") {
+    static std::string StationFile(const std::string& port, const std::string& version, const std::string& extra = "") {
         return "AgentPort=" + port + "\nVersion=" + version +
                "\nSecurityModel=3\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n" + extra;
     }
-    ModuleStartup::Outcome Run(const std::vector<std::string>& parameters) {
-        return startup_.Run(parameters);
-    }
+    ModuleStartup::Outcome Run(const std::vector<std::string>& parameters) { return startup_.Run(parameters); }
     static const OvSNMPDefaults& S() { return DefaultSettings(); }
 
     TempDir dir_;
@@ -155,8 +152,8 @@ TEST_F(Startup, LevelZeroSwitchKeepsTheText) {
 }
 
 TEST_F(Startup, EveryVersion3SwitchSetsItsSettingAndText) {
-    Run({"/I1.1.1.1", "/v3", "/t1161", "/cctx", "/d0x8000", "/m3", "/l3", "/nadmin", "/Aauth pass",
-         "/Ppriv pass", "/a3", "/p2"});
+    Run({"/I1.1.1.1", "/v3", "/t1161", "/cctx", "/d0x8000", "/m3", "/l3", "/nadmin", "/Aauth pass", "/Ppriv pass",
+         "/a3", "/p2"});
     EXPECT_EQ(S().Device.Port, 1161);
     EXPECT_EQ(S().Scope.ContextName, "ctx");
     EXPECT_EQ(S().Scope.ContextEngineID, "0x8000");
@@ -189,8 +186,12 @@ TEST_F(Startup, NumbersKeepTheirLowBits) {
 
 TEST_F(Startup, NonNumericValuesEndStartUpWithAConversionError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"/I1.1.1.1", "/vthree"}, {"/I1.1.1.1", "/v"},        {"/I1.1.1.1", "/v3", "/t16x"},
-        {"/I1.1.1.1", "/v3", "/m"}, {"/I1.1.1.1", "/v3", "/l-"}, {"/I1.1.1.1", "/v3", "/a 2 2"},
+        {"/I1.1.1.1", "/vthree"},
+        {"/I1.1.1.1", "/v"},
+        {"/I1.1.1.1", "/v3", "/t16x"},
+        {"/I1.1.1.1", "/v3", "/m"},
+        {"/I1.1.1.1", "/v3", "/l-"},
+        {"/I1.1.1.1", "/v3", "/a 2 2"},
         {"/I1.1.1.1", "/v3", "/p99999999999"},
     };
     for (const auto& parameters : bad) {
@@ -253,8 +254,8 @@ TEST_F(Startup, UnopenableStoreLeavesBothDirectoriesEmpty) {
 TEST_F(Startup, LoadsTheMessageFilesFromTheModuleDirectory) {
     std::filesystem::create_directories(dir_.File("module/errmsg"));
     dir_.Write("module/errmsg/ovsnmp.err", "Alles gut\n");
-    WriteRegistry(kHelpPathSection + "\n" + ModuleStartup::HelpPathValueName() + "=" +
-                  dir_.File("module/") + "TQ-2400G.hlp\n");
+    WriteRegistry(kHelpPathSection + "\n" + ModuleStartup::HelpPathValueName() + "=" + dir_.File("module/") +
+                  "TQ-2400G.hlp\n");
     Run({"/I1.1.1.1"});
     EXPECT_EQ(OvMessageTables::OwnText(0), "Alles gut");
 }
@@ -267,11 +268,9 @@ TEST_F(Startup, CreatesTheSessionAndSetsVersion1Only) {
 
 TEST(PortCountOfModel, KnowsTheFamilyWithoutRegardToCase) {
     const std::pair<const char*, int> cases[] = {
-        {"TQ-2400", 28}, {"TQ-2400P", 28}, {"TQ-4800", 52}, {"tq-4800p", 52},
-        {"TQ-2400G", 28}, {"", 0},          {"TQ-9999", 0},
+        {"TQ-2400", 28}, {"TQ-2400P", 28}, {"TQ-4800", 52}, {"tq-4800p", 52}, {"TQ-2400G", 28}, {"", 0}, {"TQ-9999", 0},
     };
-    for (const auto& [model, ports] : cases)
-        EXPECT_EQ(PortCountOfModel(model), ports) << model;
+    for (const auto& [model, ports] : cases) EXPECT_EQ(PortCountOfModel(model), ports) << model;
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ std::vector<std::string> EntryPaths() {
         stack.resize(entry.Depth);
         stack.push_back(entry.Caption);
         std::string path;
-        for (const std::string& caption : stack)
-            path += (path.empty() ? "" : " > ") + caption;
+        for (const std::string& caption : stack) path += (path.empty() ? "" : " > ") + caption;
         paths.push_back(path);
     }
     return paths;
@@ -53,16 +52,14 @@ const PageEntry& Entry(const std::string& path) {
 
 int VarCount(const PageDefinition& definition) {
     int count = 0;
-    while (definition.Vars[count].Oid != nullptr)
-        ++count;
+    while (definition.Vars[count].Oid != nullptr) ++count;
     return count;
 }
 
 std::vector<const PageDefinition*> AllDefinitions() {
     std::vector<const PageDefinition*> definitions;
     for (const PageEntry& entry : PageCatalog())
-        if (entry.Definition != nullptr)
-            definitions.push_back(entry.Definition);
+        if (entry.Definition != nullptr) definitions.push_back(entry.Definition);
     return definitions;
 }
 
@@ -82,16 +79,14 @@ TEST(PageCatalog, TenTopLevelMenusInOrderWithLayer3Hidden) {
     std::vector<std::string> captions;
     std::vector<std::string> hidden;
     for (const PageEntry& entry : PageCatalog()) {
-        if (entry.Depth != 0)
-            continue;
+        if (entry.Depth != 0) continue;
         EXPECT_EQ(entry.Form, PageForm::Menu) << entry.Caption;
         captions.push_back(entry.Caption);
-        if (entry.Hidden)
-            hidden.push_back(entry.Caption);
+        if (entry.Hidden) hidden.push_back(entry.Caption);
     }
-    const std::vector<std::string> expected = {"Basic Configuration", "RMON", "Bridge", "VLAN", "SNMP V3",
-                                               "Security Management", "Layer 2 Management", "Layer 3 Management",
-                                               "Single IP", "Help"};
+    const std::vector<std::string> expected = {
+        "Basic Configuration", "RMON",      "Bridge", "VLAN", "SNMP V3", "Security Management", "Layer 2 Management",
+        "Layer 3 Management",  "Single IP", "Help"};
     EXPECT_EQ(captions, expected);
     EXPECT_EQ(hidden, std::vector<std::string>{"Layer 3 Management"});
 }
@@ -111,8 +106,8 @@ TEST(PageCatalog, TreeShapeAndFieldsAgreeWithEachForm) {
             EXPECT_LE(catalog[i + 1].Depth, entry.Depth + 1);
         }
         const bool page = entry.Form == PageForm::Editor || entry.Form == PageForm::Table;
-        const bool named = entry.Form == PageForm::Dialog || entry.Form == PageForm::Tool ||
-                           entry.Form == PageForm::Command;
+        const bool named =
+            entry.Form == PageForm::Dialog || entry.Form == PageForm::Tool || entry.Form == PageForm::Command;
         EXPECT_EQ(entry.Target != nullptr, named);
         if (entry.Form != PageForm::Command) {
             EXPECT_EQ(entry.Definition != nullptr, page);
@@ -155,8 +150,7 @@ TEST(PageCatalog, MainWindowCommands) {
         {"RMON > RMON Control", "RmonControl"},
     };
     int commands = 0;
-    for (const PageEntry& entry : PageCatalog())
-        commands += entry.Form == PageForm::Command;
+    for (const PageEntry& entry : PageCatalog()) commands += entry.Form == PageForm::Command;
     EXPECT_EQ(commands, static_cast<int>(std::size(cases)));
     for (const Case& c : cases) {
         const PageEntry& entry = Entry(c.path);
@@ -195,8 +189,7 @@ TEST(PageCatalog, ToolPagesNameAKnownTool) {
     const std::set<std::string> tools = {"MIB", "IFMib", "Rmon", "Bridge", "EthernetLike", "EntityMIB", "VLan"};
     int count = 0;
     for (const PageEntry& entry : PageCatalog()) {
-        if (entry.Form != PageForm::Tool)
-            continue;
+        if (entry.Form != PageForm::Tool) continue;
         ++count;
         const std::string page = entry.Target;
         ASSERT_EQ(page.rfind("/T", 0), 0u) << page;
@@ -228,10 +221,13 @@ const PageCase kBasicConfigurationPages[] = {
     {"Basic Configuration > Agent Management > Multiple Image Management", MVT_UMV, 1, 6, "{vendor}.12.1.2.7.1.1"},
     {"Basic Configuration > Agent Management > Console Mode Control", SVT_SV, 0, 5, "{vendor}.12.1.5.1"},
     {"Basic Configuration > Agent Management > ARP Clear All State", SVT_SV, 0, 1, "{vendor}.12.1.2.12.1"},
-    {"Basic Configuration > Agent Management > Gratuitous ARP Management > Gratuitous ARP Management Infomation", SVT_SV, 0, 3, "{vendor}.12.1.2.12.2.1"},
-    {"Basic Configuration > Agent Management > Gratuitous ARP Management > Gratuitous ARP Table", MVT_UMV, 1, 4, "{vendor}.12.1.2.12.2.4.1.1"},
+    {"Basic Configuration > Agent Management > Gratuitous ARP Management > Gratuitous ARP Management Infomation",
+     SVT_SV, 0, 3, "{vendor}.12.1.2.12.2.1"},
+    {"Basic Configuration > Agent Management > Gratuitous ARP Management > Gratuitous ARP Table", MVT_UMV, 1, 4,
+     "{vendor}.12.1.2.12.2.4.1.1"},
     {"Basic Configuration > Agent Management > FDB Clear All State", SVT_SV, 0, 1, "{vendor}.12.1.2.11.1"},
-    {"Basic Configuration > Agent Management > Trust Host > Trust Host Table", MVT_UMV, 1, 4, "{vendor}.12.1.2.10.1.1.1"},
+    {"Basic Configuration > Agent Management > Trust Host > Trust Host Table", MVT_UMV, 1, 4,
+     "{vendor}.12.1.2.10.1.1.1"},
     {"Basic Configuration > Agent Management > Trust Host > Delete All State", SVT_SV, 0, 1, "{vendor}.12.1.2.10.2"},
     {"Basic Configuration > Time Management > Current Time", SVT_SV, 0, 3, "{vendor}.12.10.1"},
     {"Basic Configuration > Time Management > System Time", SVT_SV, 0, 5, "{vendor}.12.10.3"},
@@ -315,9 +311,12 @@ const PageCase kSecurityManagementPages[] = {
     {"Security Management > RADIUS Management > RADUIS Command", SVT_SV, 0, 2, "{vendor}.12.3.7.1"},
     {"Security Management > RADIUS Management > Authentication Information", SVT_SV, 0, 2, "{vendor}.12.3.3.1"},
     {"Security Management > RADIUS Management > Authentication Table", MVT_FMV, 1, 15, "{vendor}.12.3.3.3.1.1"},
-    {"Security Management > RADIUS Management > Accounting Management > Basic Information", SVT_SV, 0, 4, "1.3.6.1.2.1.67.2.2.1.1.2"},
-    {"Security Management > RADIUS Management > Accounting Management > Server Table", MVT_FMV, 1, 13, "{vendor}.12.3.5.3.1.1"},
-    {"Security Management > RADIUS Management > Accounting Management > Service Table", MVT_FMV, 1, 3, "{vendor}.12.3.4.3.1.1"},
+    {"Security Management > RADIUS Management > Accounting Management > Basic Information", SVT_SV, 0, 4,
+     "1.3.6.1.2.1.67.2.2.1.1.2"},
+    {"Security Management > RADIUS Management > Accounting Management > Server Table", MVT_FMV, 1, 13,
+     "{vendor}.12.3.5.3.1.1"},
+    {"Security Management > RADIUS Management > Accounting Management > Service Table", MVT_FMV, 1, 3,
+     "{vendor}.12.3.4.3.1.1"},
     {"Security Management > AAC > AAC Control", SVT_SV, 0, 1, "{vendor}.12.5.1.1"},
     {"Security Management > AAC > AAC Information", SVT_SV, 0, 6, "{vendor}.12.5.2.1"},
     {"Security Management > AAC > APP Auth Method Group", SVT_SV, 0, 8, "{vendor}.12.5.7.1.1"},
@@ -327,7 +326,8 @@ const PageCase kSecurityManagementPages[] = {
     {"Security Management > SSH > Authentication Method", SVT_SV, 0, 3, "{vendor}.12.6.2.2.1"},
     {"Security Management > Dirididor_Uzizur > Global Management", SVT_SV, 0, 1, "{vendor}.12.19.1.1"},
     {"Security Management > IP-MAC Binding > IP-MAC Binding Control", SVT_SV, 0, 4, "{vendor}.12.23.1.1"},
-    {"Security Management > IP-MAC Binding > IP-MAC Binding Port State Control", MVT_UMV, 1, 6, "{vendor}.12.23.3.2.1.1"},
+    {"Security Management > IP-MAC Binding > IP-MAC Binding Port State Control", MVT_UMV, 1, 6,
+     "{vendor}.12.23.3.2.1.1"},
     {"Security Management > IP-MAC Binding > IP-MAC Binding Blocked Table", MVT_UMV, 2, 6, "{vendor}.12.23.4.2.1.1"},
     {"Security Management > IP-MAC Binding > IP-MAC Binding DHCP Snoop Table", MVT_FMV, 1, 5, "{vendor}.12.23.4.3.1.1"},
     {"Security Management > DOS Prevention > DOS Prevention Management", SVT_SV, 0, 2, "{vendor}.12.59.1.1"},
@@ -339,8 +339,10 @@ const PageCase kLayer2ManagementPages[] = {
     {"Layer 2 Management > Port Management > Port Information Table", MVT_FMV, 1, 3, "{vendor}.11.63.11.2.2.1.1.1"},
     {"Layer 2 Management > Port Management > Port Control Table", MVT_UMV, 2, 10, "{vendor}.11.63.11.2.2.2.1.1"},
     {"Layer 2 Management > Port Management > Error Port Table", MVT_FMV, 1, 5, "{vendor}.11.63.11.2.2.3.1.1"},
-    {"Layer 2 Management > Port Management > Port Security Table > Port Security Trap Log State", SVT_SV, 0, 1, "{vendor}.11.63.11.2.15.2"},
-    {"Layer 2 Management > Port Management > Port Security Table > Port Security Control", MVT_UMV, 1, 4, "{vendor}.11.63.11.2.15.1.1.1"},
+    {"Layer 2 Management > Port Management > Port Security Table > Port Security Trap Log State", SVT_SV, 0, 1,
+     "{vendor}.11.63.11.2.15.2"},
+    {"Layer 2 Management > Port Management > Port Security Table > Port Security Control", MVT_UMV, 1, 4,
+     "{vendor}.11.63.11.2.15.1.1.1"},
     {"Layer 2 Management > Port Management > Trunk Basic Information", SVT_SV, 0, 3, "{vendor}.11.63.11.2.4.1"},
     {"Layer 2 Management > Port Management > Trunk LACP Port Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.4.5.1.1"},
     {"Layer 2 Management > Port Management > Trunk VLAN Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.4.6.1.1"},
@@ -348,15 +350,21 @@ const PageCase kLayer2ManagementPages[] = {
     {"Layer 2 Management > QoS Management > Bandwidth Control Table", MVT_UMV, 1, 5, "{vendor}.11.63.11.2.3.1.1.1"},
     {"Layer 2 Management > QoS Management > Scheduling Table", MVT_UMV, 1, 3, "{vendor}.11.63.11.2.3.2.1.1"},
     {"Layer 2 Management > QoS Management > 802.1p User Priority Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.3.3.1.1"},
-    {"Layer 2 Management > QoS Management > 802.1p Default Priority Table", MVT_UMV, 1, 3, "{vendor}.11.63.11.2.3.4.1.1"},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP General Information", SVT_SV, 0, 2, "{vendor}.11.63.11.2.7.1"},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Control Table", MVT_UMV, 1, 14, "{vendor}.11.63.11.2.7.3.1.1"},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Query Information", MVT_UMV, 1, 3, "{vendor}.11.63.11.2.7.4.1.1"},
+    {"Layer 2 Management > QoS Management > 802.1p Default Priority Table", MVT_UMV, 1, 3,
+     "{vendor}.11.63.11.2.3.4.1.1"},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP General Information", SVT_SV, 0, 2,
+     "{vendor}.11.63.11.2.7.1"},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Control Table", MVT_UMV, 1, 14,
+     "{vendor}.11.63.11.2.7.3.1.1"},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Query Information", MVT_UMV, 1, 3,
+     "{vendor}.11.63.11.2.7.4.1.1"},
     {"Layer 2 Management > IGMP Snooping Management > IGMP Information", MVT_UMV, 2, 5, "{vendor}.11.63.11.2.7.5.1.1"},
     {"Layer 2 Management > IGMP Snooping Management > IGMP Access Authentication Table", MVT_UMV, 1, 3, nullptr},
     {"Layer 2 Management > IGMP Snooping Management > IGMPv3 Table", MVT_FMV, 3, 5, nullptr},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Snooping Group Table", MVT_FMV, 3, 9, "{vendor}.11.63.11.2.7.11.1.1"},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Dynamic IP Multicast Max Entry", SVT_SV, 0, 1, "{vendor}.11.63.11.2.7.12.1"},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Snooping Group Table", MVT_FMV, 3, 9,
+     "{vendor}.11.63.11.2.7.11.1.1"},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Dynamic IP Multicast Max Entry", SVT_SV, 0, 1,
+     "{vendor}.11.63.11.2.7.12.1"},
     {"Layer 2 Management > DHCP Relay > DHCP Relay Management", SVT_SV, 0, 8, "{vendor}.12.42.1.1"},
     {"Layer 2 Management > DHCP Relay > DHCP Local Relay State", SVT_SV, 0, 1, "{vendor}.11.63.11.2.24.1"},
     {"Layer 2 Management > DHCP Relay > DHCP Local Relay VLAN Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.24.2.1.1"},
@@ -366,11 +374,15 @@ const PageCase kLayer2ManagementPages[] = {
     {"Layer 2 Management > CoS Management > CoS ToS PRI Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.17.3.4.1.1"},
     {"Layer 2 Management > CoS Management > CoS DSCP PRI Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.17.3.5.1.1"},
     {"Layer 2 Management > Multicast Filter > Multicast Filter Table", MVT_UMV, 1, 5, "{vendor}.11.63.11.2.22.2.1.1"},
-    {"Layer 2 Management > Multicast Filter > Multicast Filter Port Information Table", MVT_FMV, 1, 2, "{vendor}.11.63.11.2.22.5.1.1"},
-    {"Layer 2 Management > Multicast Filter > Multicast Filter Port Table", MVT_UMV, 1, 3, "{vendor}.11.63.11.2.22.3.1.1"},
-    {"Layer 2 Management > Multicast Filter > Multicast Filter Port Max Group Table", MVT_UMV, 1, 2, "{vendor}.11.63.11.2.22.4.1.1"},
+    {"Layer 2 Management > Multicast Filter > Multicast Filter Port Information Table", MVT_FMV, 1, 2,
+     "{vendor}.11.63.11.2.22.5.1.1"},
+    {"Layer 2 Management > Multicast Filter > Multicast Filter Port Table", MVT_UMV, 1, 3,
+     "{vendor}.11.63.11.2.22.3.1.1"},
+    {"Layer 2 Management > Multicast Filter > Multicast Filter Port Max Group Table", MVT_UMV, 1, 2,
+     "{vendor}.11.63.11.2.22.4.1.1"},
     {"Layer 2 Management > Packet Storm Management > Packet Storm Control", SVT_SV, 0, 1, "{vendor}.12.25.1.2"},
-    {"Layer 2 Management > Packet Storm Management > Packet Storm Control Table", MVT_UMV, 1, 8, "{vendor}.12.25.3.1.1.1"},
+    {"Layer 2 Management > Packet Storm Management > Packet Storm Control Table", MVT_UMV, 1, 8,
+     "{vendor}.12.25.3.1.1.1"},
     {"Layer 2 Management > Access Control Information > ACL Mask Delete All State", SVT_SV, 0, 1, "{vendor}.12.9.2.5"},
     {"Layer 2 Management > CPU Filter > CPU Filter Control", SVT_SV, 0, 1, "{vendor}.12.9.1.1"},
     {"Layer 2 Management > Time Range > Time Range ACL Table", MVT_UMV, 2, 3, "{vendor}.12.50.3.2.1.1"},
@@ -381,7 +393,8 @@ const PageCase kLayer2ManagementPages[] = {
     {"Layer 2 Management > LLDP > LLDP Statistics > TX Port Table", MVT_FMV, 1, 2, "1.0.8802.1.1.2.1.2.6.1.1"},
     {"Layer 2 Management > LLDP > LLDP Statistics > RX Port Table", MVT_FMV, 1, 7, "1.0.8802.1.1.2.1.2.7.1.1"},
     {"Layer 2 Management > LLDP > LLDP System Data > Port Table", MVT_FMV, 1, 4, "1.0.8802.1.1.2.1.3.7.1.1"},
-    {"Layer 2 Management > LLDP > LLDP System Data > Management Address Table", MVT_FMV, 2, 6, "1.0.8802.1.1.2.1.3.8.1.1"},
+    {"Layer 2 Management > LLDP > LLDP System Data > Management Address Table", MVT_FMV, 2, 6,
+     "1.0.8802.1.1.2.1.3.8.1.1"},
     {"Layer 2 Management > LLDP > Remote System Data > Management Address Table", MVT_FMV, 5, 8, nullptr},
     {"Layer 2 Management > LLDP > Remote System Data > Unknown TLV Table", MVT_FMV, 4, 5, nullptr},
     {"Layer 2 Management > LLDP > LLDP-Dot1 > Configuration > Port VLAN Table", MVT_UMV, 1, 2, nullptr},
@@ -418,9 +431,7 @@ const PageCase kSingleIPPages[] = {
     {"Single IP > Group Information", MVT_FMV, 1, 8, "{vendor}.12.8.1.5.1.1"},
     {"Single IP > Neighbor Switch", MVT_FMV, 2, 3, "{vendor}.12.8.1.6.1.1"},
 };
-void PrintTo(const PageCase& c, std::ostream* os) {
-    *os << c.path;
-}
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.path; }
 
 class PageDefinitionAgrees : public ::testing::TestWithParam<PageCase> {};
 
@@ -483,9 +494,9 @@ TEST(PageDefinitions, OidsAreDottedNumbersOrABlankIndex) {
 }
 
 TEST(PageDefinitions, RecordsCarryOnlyTheFirstFiveWords) {
-    const std::set<uint32_t> syntaxes = {SYN_INTEGER, SYN_BITSTR, SYN_OCTETSTR, SYN_OBJECTID, SYN_IPADDRESS,
-                                         SYN_COUNTER, SYN_GUAGE, SYN_TIMETICKS, SYN_COUNTER64, SYN_MACADDRESS,
-                                         SYN_DATETIME, SYN_DISPLAYSTR};
+    const std::set<uint32_t> syntaxes = {SYN_INTEGER,   SYN_BITSTR,     SYN_OCTETSTR, SYN_OBJECTID,
+                                         SYN_IPADDRESS, SYN_COUNTER,    SYN_GUAGE,    SYN_TIMETICKS,
+                                         SYN_COUNTER64, SYN_MACADDRESS, SYN_DATETIME, SYN_DISPLAYSTR};
     const std::set<int32_t> accesses = {ACC_NOTACCESS, ACC_NOTACCESS | ACC_IMPLIED, ACC_READONLY, ACC_READWRITE};
     for (const PageDefinition* definition : AllDefinitions()) {
         for (int i = 0; i < VarCount(*definition); ++i) {
@@ -508,8 +519,7 @@ TEST(PageDefinitions, OptionListsAreNonEmptyAndUnambiguous) {
     std::set<const OvOptionList*> lists;
     for (const PageDefinition* definition : AllDefinitions())
         for (int i = 0; i < VarCount(*definition); ++i)
-            if (definition->Vars[i].Options != nullptr)
-                lists.insert(definition->Vars[i].Options);
+            if (definition->Vars[i].Options != nullptr) lists.insert(definition->Vars[i].Options);
     EXPECT_GT(lists.size(), 100u);
     for (const OvOptionList* list : lists) {
         ASSERT_GT(list->Count(), 0);
@@ -539,8 +549,7 @@ TEST(PageDefinitions, TextValuedOptionsMapObjectIdentifiers) {
 TEST(PageDefinitions, RowStatusColumnsOfferCreateAndDestroy) {
     int pages = 0;
     for (const PageEntry& entry : PageCatalog()) {
-        if (entry.RowStatus < 0)
-            continue;
+        if (entry.RowStatus < 0) continue;
         ++pages;
         SCOPED_TRACE(entry.Caption);
         EXPECT_EQ(entry.Form, PageForm::Table);
@@ -577,8 +586,7 @@ TEST(PageDefinitions, InputRulesAndPortListsFitTheirItems) {
 
 TEST(PageDefinitions, EveryDefinitionLoadsIntoAVariableList) {
     for (const PageDefinition* definition : AllDefinitions()) {
-        const OvSNMPVarList list(definition->Vars, static_cast<uint8_t>(definition->ItemType),
-                                 definition->KeyCount);
+        const OvSNMPVarList list(definition->Vars, static_cast<uint8_t>(definition->ItemType), definition->KeyCount);
         SCOPED_TRACE(definition->Vars[0].Caption);
         ASSERT_EQ(list.Count(), VarCount(*definition));
         EXPECT_EQ(list.ItemType, definition->ItemType);
@@ -617,8 +625,8 @@ TEST(PageCatalog, TrustHostTableAddsAndDeletesOnly) {
         EXPECT_EQ(vars[i].Access, expected[i].access);
     }
     EXPECT_EQ(OptionTexts(vars[3].Options),
-              (std::vector<std::string>{"1 active", "2 notInService", "3 notReady", "4 createAndGo",
-                                        "5 createAndWait", "6 destroy"}));
+              (std::vector<std::string>{"1 active", "2 notInService", "3 notReady", "4 createAndGo", "5 createAndWait",
+                                        "6 destroy"}));
 }
 
 TEST(PageCatalog, SaveChangesWritesTheChosenSaveValue) {
@@ -649,7 +657,8 @@ TEST(PageCatalog, HiddenPagesAreCompleteButHidden) {
     // The PoE menu is complete; the main window hides it at run time.
     const PageEntry& poe = Entry("Layer 2 Management > PoE");
     EXPECT_EQ(poe.Form, PageForm::Menu);
-    for (const char* page : {"PoE System Control", "PoE System information", "PoE Port Control", "PoE Port information"})
+    for (const char* page :
+         {"PoE System Control", "PoE System information", "PoE Port Control", "PoE Port information"})
         EXPECT_NE(Entry(std::string("Layer 2 Management > PoE > ") + page).Definition, nullptr) << page;
 }
 
@@ -658,12 +667,11 @@ TEST(PageCatalog, PagesWithCounter64RunOverV2c) {
     std::set<std::string> v2c;
     const auto paths = EntryPaths();
     for (size_t i = 0; i < paths.size(); ++i)
-        if (PageCatalog()[i].Extras & ExtraV2c)
-            v2c.insert(paths[i]);
-    EXPECT_EQ(v2c, (std::set<std::string>{
-                       "Basic Configuration > IF-MIB > IfX Table",
-                       "Security Management > 802.1X > Auth Session Statistics",
-                       "Security Management > 802.1X > MAC_Based Authentication > Session Information"}));
+        if (PageCatalog()[i].Extras & ExtraV2c) v2c.insert(paths[i]);
+    EXPECT_EQ(v2c,
+              (std::set<std::string>{"Basic Configuration > IF-MIB > IfX Table",
+                                     "Security Management > 802.1X > Auth Session Statistics",
+                                     "Security Management > 802.1X > MAC_Based Authentication > Session Information"}));
     for (const std::string& path : v2c) {
         const PageDefinition& definition = *Entry(path).Definition;
         const OvSNMPVarDef* end = definition.Vars + VarCount(definition);
@@ -688,8 +696,7 @@ TEST(PageCatalog, ExtrasOfSingledOutPages) {
         {"Basic Configuration > Ping > Ping Control Table", ExtraNoEdit},
         {"Security Management > AAC > Server Group", ExtraNoEdit},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Entry(c.path).Extras, c.extras) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(Entry(c.path).Extras, c.extras) << c.path;
     const OvSNMPVarDef& ports = Entry("VLAN > VLAN Multiply Management").Definition->Vars[2];
     EXPECT_STREQ(ports.Caption, "Port List");
     EXPECT_EQ(ports.Syntax, SYN_BITSTR);
@@ -698,8 +705,7 @@ TEST(PageCatalog, ExtrasOfSingledOutPages) {
 TEST(PageCatalog, DeviceControlInputRules) {
     const PageEntry& entry = Entry("Layer 2 Management > Device Control");
     std::vector<std::pair<int, std::string>> formats;
-    for (const PageFormat& format : entry.Formats)
-        formats.emplace_back(format.Item, format.Format);
+    for (const PageFormat& format : entry.Formats) formats.emplace_back(format.Item, format.Format);
     EXPECT_EQ(formats, (std::vector<std::pair<int, std::string>>{
                            {4, "%i{n1x4094l4}"}, {11, "%i{n1x500l3}"}, {12, "%i{n1x2147483647l10}"}}));
     EXPECT_STREQ(entry.Definition->Vars[4].Caption, "Management VLAN ID");
@@ -720,8 +726,7 @@ TEST(PageCatalog, WindowCaptions) {
         {"Single IP > Group Information", "Single IP Group Management 10.90.90.90"},
         {"Basic Configuration > System Log Management > System Log Management", "System Log Mangement : 10.90.90.90"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(WindowCaption(Entry(c.path), "10.90.90.90"), c.caption) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(WindowCaption(Entry(c.path), "10.90.90.90"), c.caption) << c.path;
 }
 
 // The pages read and write the simulated switch over SNMPv2c, as the main
@@ -752,8 +757,7 @@ protected:
     // Item `item` of every row, in walk order.
     static std::vector<std::string> Column(OvSNMPRequest& request, int item) {
         std::vector<std::string> values;
-        for (bool first = true; request.FetchRow(first); first = false)
-            values.push_back(request.List.Item(item).Value);
+        for (bool first = true; request.FetchRow(first); first = false) values.push_back(request.List.Item(item).Value);
         return values;
     }
 
@@ -767,8 +771,7 @@ TEST_F(PageOnSwitch, DeviceControlReadsEveryScalarAndShowsItsOptions) {
     auto request = Request(path);
     EXPECT_FALSE(request->FetchRow(true));
     const OvSNMPVarList& list = request->List;
-    for (int i = 0; i < list.Count(); ++i)
-        EXPECT_NE(list.Item(i).Value, OV_NULL_VALUE) << list.Item(i).Caption;
+    for (int i = 0; i < list.Count(); ++i) EXPECT_NE(list.Item(i).Value, OV_NULL_VALUE) << list.Item(i).Caption;
     EXPECT_EQ(list.Item(1).Value, "10.90.90.90");
     EXPECT_EQ(list.Item(8).Value, "enabled");
     EXPECT_EQ(list.Item(5).Value, "disabled");
@@ -786,8 +789,7 @@ TEST_F(PageOnSwitch, TablesWalkWithTheirKeyColumns) {
         {"Layer 2 Management > QoS Management > Bandwidth Control Table", 0, 28, "1", "28"},
         {"Layer 2 Management > Port Management > Port Control Table", 1, 32, "copper", "fiber"},
         {"Layer 2 Management > Port Management > Port Information Table", 2, 28, "full-1Gigabps", "auto"},
-        {"Basic Configuration > Agent Management > Trust Host > Trust Host Table", 1, 2, "10.90.90.10",
-         "192.168.20.0"},
+        {"Basic Configuration > Agent Management > Trust Host > Trust Host Table", 1, 2, "10.90.90.10", "192.168.20.0"},
     };
     for (const auto& c : cases) {
         auto request = Request(c.path);

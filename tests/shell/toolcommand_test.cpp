@@ -39,8 +39,18 @@ TEST(ToolCommand, Version3CarriesTheElevenSwitchesInOrder) {
 
 TEST(ToolCommand, PassPhrasesStayWholeArgumentsWhateverTheyHold) {
     const ToolCommand command = ToolCommand::Build(Texts("3"), "/TIFMib_LastChangeTable");
-    const std::vector<std::string> expected = {"/I10.90.90.90", "/t161", "/v3", "/d80001f88", "/m3", "/nadmin",
-                                               "/l3", "/a3", "/p2", "/Aauth pass", "/Ppriv;pass", "/c",
+    const std::vector<std::string> expected = {"/I10.90.90.90",
+                                               "/t161",
+                                               "/v3",
+                                               "/d80001f88",
+                                               "/m3",
+                                               "/nadmin",
+                                               "/l3",
+                                               "/a3",
+                                               "/p2",
+                                               "/Aauth pass",
+                                               "/Ppriv;pass",
+                                               "/c",
                                                "/TIFMib_LastChangeTable"};
     EXPECT_EQ(command.Arguments(), expected);
     EXPECT_EQ(command.Program(), "IFMib");
@@ -50,11 +60,13 @@ TEST(ToolCommand, ToolIsTheTextBetweenTheSwitchAndTheFirstUnderscore) {
     const struct {
         const char* page;
         const char* tool;
-    } cases[] = {{"/TMIB_Info", "MIB"},           {"/TEthernetLike_dot3StatsTable", "EthernetLike"},
-                 {"/TEntityMIB_Maping", "EntityMIB"}, {"/TVLan_Static", "VLan"},
-                 {"/TBridge_Base_Table", "Bridge"}, {"/TNoUnderscore", "NoUnderscore"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ToolCommand::Build(Texts("2"), c.page).Program(), c.tool) << c.page;
+    } cases[] = {{"/TMIB_Info", "MIB"},
+                 {"/TEthernetLike_dot3StatsTable", "EthernetLike"},
+                 {"/TEntityMIB_Maping", "EntityMIB"},
+                 {"/TVLan_Static", "VLan"},
+                 {"/TBridge_Base_Table", "Bridge"},
+                 {"/TNoUnderscore", "NoUnderscore"}};
+    for (const auto& c : cases) EXPECT_EQ(ToolCommand::Build(Texts("2"), c.page).Program(), c.tool) << c.page;
 }
 
 }  // namespace

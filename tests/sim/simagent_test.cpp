@@ -69,9 +69,8 @@ protected:
 };
 
 TEST_F(SimAgentTest, AnswersEveryVersionAndUser) {
-    for (const std::string& options :
-         {kV1Read, kV2Read, kV2Write, V3(SimSwitch::NoAuthUser), V3(SimSwitch::Md5User), V3(SimSwitch::ShaUser),
-          V3(SimSwitch::Md5DesUser), V3(SimSwitch::ShaDesUser)})
+    for (const std::string& options : {kV1Read, kV2Read, kV2Write, V3(SimSwitch::NoAuthUser), V3(SimSwitch::Md5User),
+                                       V3(SimSwitch::ShaUser), V3(SimSwitch::Md5DesUser), V3(SimSwitch::ShaDesUser)})
         EXPECT_EQ(Get(options, kStpVersion), "." + kStpVersion + " = INTEGER: 1\n") << options;
 }
 
@@ -84,9 +83,8 @@ TEST_F(SimAgentTest, RejectsUnknownCommunityAndWrongPassphrase) {
 
 TEST_F(SimAgentTest, EveryWriterStoresAValue) {
     int value = 0;
-    for (const std::string& options :
-         {kV1Write, kV2Write, V3(SimSwitch::NoAuthUser), V3(SimSwitch::Md5User), V3(SimSwitch::ShaUser),
-          V3(SimSwitch::Md5DesUser), V3(SimSwitch::ShaDesUser)}) {
+    for (const std::string& options : {kV1Write, kV2Write, V3(SimSwitch::NoAuthUser), V3(SimSwitch::Md5User),
+                                       V3(SimSwitch::ShaUser), V3(SimSwitch::Md5DesUser), V3(SimSwitch::ShaDesUser)}) {
         const std::string expected = "." + kSystemIp + " = IpAddress: 10.0.0." + std::to_string(++value) + "\n";
         EXPECT_EQ(Set(options, kSystemIp + " a 10.0.0." + std::to_string(value)), expected) << options;
         EXPECT_EQ(Get(kV2Read, kSystemIp), expected) << options;
@@ -101,16 +99,11 @@ TEST_F(SimAgentTest, RefusesWritesAsTheProtocolVersionDictates) {
     };
     const std::string unknown = SimSwitch::VendorOid(".11.63.11.2.1.2.99.0");
     const Case cases[] = {
-        {kV2Write, kRmonState + " s enabled", "wrongType"},
-        {kV1Write, kRmonState + " s enabled", "(badValue)"},
-        {kV2Write, kLedStatus + " x 00", "notWritable"},
-        {kV1Write, kLedStatus + " x 00", "(noSuchName)"},
-        {kV2Write, unknown + " i 1", "noCreation"},
-        {kV1Write, unknown + " i 1", "(noSuchName)"},
-        {kV2Write, kRmonState + ".1 i 2", "noCreation"},
-        {kV2Write, kBandwidthRx + ".29 i 10", "noCreation"},
-        {kV2Read, kRmonState + " i 2", "noAccess"},
-        {kV1Read, kRmonState + " i 2", "(noSuchName)"},
+        {kV2Write, kRmonState + " s enabled", "wrongType"}, {kV1Write, kRmonState + " s enabled", "(badValue)"},
+        {kV2Write, kLedStatus + " x 00", "notWritable"},    {kV1Write, kLedStatus + " x 00", "(noSuchName)"},
+        {kV2Write, unknown + " i 1", "noCreation"},         {kV1Write, unknown + " i 1", "(noSuchName)"},
+        {kV2Write, kRmonState + ".1 i 2", "noCreation"},    {kV2Write, kBandwidthRx + ".29 i 10", "noCreation"},
+        {kV2Read, kRmonState + " i 2", "noAccess"},         {kV1Read, kRmonState + " i 2", "(noSuchName)"},
     };
     for (const Case& c : cases) {
         const std::string output = Set(c.options, c.bindings);
@@ -154,7 +147,7 @@ TEST_F(SimAgentTest, JournalsEveryPduWithItsVarbinds) {
     sim.ClearJournal();
     Get(kV2Read, kRmonState + " " + kStpVersion);
     Set(V3(SimSwitch::ShaDesUser), kRmonState + " i 2 " + SimSwitch::VendorOid(".11.63.11.2.23.2.3.0") +
-                                        " x F0000001 " + SimSwitch::VendorOid(".11.63.11.2.23.2.1.0") + " s 1-4");
+                                       " x F0000001 " + SimSwitch::VendorOid(".11.63.11.2.23.2.1.0") + " s 1-4");
     sim.Tool("snmpgetnext", Numeric(kV1Read), kRmonState);
     sim.Tool("snmpbulkget", Numeric(kV2Read) + " -Cn0 -Cr3", kTrustHost);
 
@@ -219,14 +212,14 @@ TEST_F(SimAgentTest, ErrorSwitchFailsOneObject) {
 
 TEST_F(SimAgentTest, ServesTheEarlyPagesTables) {
     const std::map<std::string, size_t> rows{
-        {"1.3.6.1.2.1.2.2.1.1", 28},                                // ifIndex
-        {"1.3.6.1.2.1.31.1.1.1.1", 28},                             // ifName
-        {"1.3.6.1.2.1.31.1.1.1.6", 28},                             // ifHCInOctets
+        {"1.3.6.1.2.1.2.2.1.1", 28},     // ifIndex
+        {"1.3.6.1.2.1.31.1.1.1.1", 28},  // ifName
+        {"1.3.6.1.2.1.31.1.1.1.6", 28},  // ifHCInOctets
         {kBandwidthRx, 28},
-        {SimSwitch::VendorOid(".11.63.11.2.2.1.1.4"), 28},          // port link status
-        {SimSwitch::VendorOid(".11.63.11.2.2.2.1.3"), 32},          // port admin state, 4 combo media more
-        {SimSwitch::VendorOid(".11.63.11.2.1.2"), 18},              // device control
-        {SimSwitch::VendorOid(".11.63.11.2.23.2"), 5},              // VLAN multiply
+        {SimSwitch::VendorOid(".11.63.11.2.2.1.1.4"), 28},  // port link status
+        {SimSwitch::VendorOid(".11.63.11.2.2.2.1.3"), 32},  // port admin state, 4 combo media more
+        {SimSwitch::VendorOid(".11.63.11.2.1.2"), 18},      // device control
+        {SimSwitch::VendorOid(".11.63.11.2.23.2"), 5},      // VLAN multiply
     };
     for (const auto& [oid, count] : rows) {
         const std::string walk = Walk(oid);
@@ -238,10 +231,10 @@ TEST_F(SimAgentTest, ServesTheEarlyPagesTables) {
 }
 
 TEST_F(SimAgentTest, FrameworkTablesTakeRowsToo) {
-    const std::string entry = "1.3.6.1.6.3.12.1.2.1", name = ".2.116.49";   // snmpTargetAddrTable, "t1"
-    const std::string created = Set(kV2Write, entry + ".2" + name + " o 1.3.6.1.6.1.1 " + entry + ".3" + name +
-                                                  " x 7F00000100A2 " + entry + ".7" + name + " s p1 " + entry +
-                                                  ".9" + name + " i 4");
+    const std::string entry = "1.3.6.1.6.3.12.1.2.1", name = ".2.116.49";  // snmpTargetAddrTable, "t1"
+    const std::string created =
+        Set(kV2Write, entry + ".2" + name + " o 1.3.6.1.6.1.1 " + entry + ".3" + name + " x 7F00000100A2 " + entry +
+                          ".7" + name + " s p1 " + entry + ".9" + name + " i 4");
     EXPECT_TRUE(Contains(created, "INTEGER: 4")) << created;
     EXPECT_EQ(Get(kV2Read, entry + ".9" + name), "." + entry + ".9" + name + " = INTEGER: 1\n");
 }
@@ -308,11 +301,14 @@ TEST(SimAgentCommandLine, RefusesBadArgumentsAndBadData) {
     TempDir dir;
     dir.Write("bad.txt", "1.3.6.1.2.1.1.5.0 string rw\n");
     const std::string state = " --state-dir " + dir.File("state");
-    const std::string bad[] = {"", "--port 0" + state, "--port 70000" + state, "--port 1610",
-                               "--port 1610" + state + " --led", "--port 1610" + state + " --colour red",
+    const std::string bad[] = {"",
+                               "--port 0" + state,
+                               "--port 70000" + state,
+                               "--port 1610",
+                               "--port 1610" + state + " --led",
+                               "--port 1610" + state + " --colour red",
                                "--port 1610" + state + " --led-period-ms fast"};
-    for (const std::string& arguments : bad)
-        EXPECT_EQ(RunSim(arguments), 2) << arguments;
+    for (const std::string& arguments : bad) EXPECT_EQ(RunSim(arguments), 2) << arguments;
     EXPECT_EQ(RunSim("--port " + std::to_string(FreeUdpPort()) + state + " --data " + dir.File("bad.txt")), 1);
     EXPECT_EQ(RunSim("--port " + std::to_string(FreeUdpPort()) + state + " --data " + dir.File("missing.txt")), 1);
     SimSwitch running;

@@ -31,8 +31,9 @@ TEST(ValueTemplate, SubstitutesIndexArcs) {
 
 TEST(ValueTemplate, EvaluatesIntegerExpressions) {
     const std::pair<const char*, int64_t> cases[] = {
-        {"42", 42}, {"-1", -1}, {"(1 + 2) * 3", 9}, {"7 % 3", 1}, {"10 - 2 - 3", 5},
-        {"5123456789 * 2", 10246913578}, {"-(2 * 3)", -6}, {"20 / 3", 6},
+        {"42", 42},       {"-1", -1},        {"(1 + 2) * 3", 9},
+        {"7 % 3", 1},     {"10 - 2 - 3", 5}, {"5123456789 * 2", 10246913578},
+        {"-(2 * 3)", -6}, {"20 / 3", 6},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ValueTemplate::Evaluate(text), value) << text;
     for (const char* bad : {"", "1 +", "(1", "1 / 0", "2 x 3", "1)"})
@@ -63,7 +64,8 @@ table 1.3.6.1.2.1.2.2.1 index 1
   row 9 "Uplink" -
 end
 1.3.6.1.2.1.2.2.1.2.2 string ro "Renamed"
-)", "inline");
+)",
+                                    "inline");
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.1.0"))->value, SimValue::Octets("two words"));
     EXPECT_TRUE(store.Find(OidText::Parse("{vendor}.1.0"))->writable);
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.2.0"))->value.bytes, std::string("\x01\x02\x03", 3));
@@ -112,7 +114,8 @@ table {vendor}.6.1 index 1
   column 2 integer rw 1000
   rows [1-2]
 end
-)", "inline");
+)",
+                                        "inline");
     }
     SetStatus Check(const std::string& oid, const SimValue& value, std::vector<SetBinding> pdu = {}) {
         if (pdu.empty()) pdu.emplace_back(OidText::Parse(oid), value);
@@ -133,12 +136,12 @@ TEST_F(MibStoreSet, ChecksEachBindingAsASwitchDoes) {
         {"{vendor}.2.0", SimValue::Octets("new"), kNotWritable},
         {"{vendor}.3.0", SimValue::Integer(1), kNoCreation},
         {"{vendor}.1.1", SimValue::Integer(1), kNoCreation},
-        {"{vendor}.6.1.2.3", SimValue::Integer(5), kNoCreation},          // no RowStatus: no new rows
-        {"{vendor}.5.1.2.7", Ip("10.0.0.7"), kInconsistentName},           // new row without createAndGo
-        {"{vendor}.5.1.3.1", SimValue::Integer(4), kInconsistentValue},    // the row is there already
-        {"{vendor}.5.1.3.7", SimValue::Integer(1), kInconsistentValue},    // activate what is not there
-        {"{vendor}.5.1.3.1", SimValue::Integer(3), kWrongValue},           // notReady is never written
-        {"{vendor}.5.1.3.7", SimValue::Integer(6), kSetOk},                // destroy nothing
+        {"{vendor}.6.1.2.3", SimValue::Integer(5), kNoCreation},         // no RowStatus: no new rows
+        {"{vendor}.5.1.2.7", Ip("10.0.0.7"), kInconsistentName},         // new row without createAndGo
+        {"{vendor}.5.1.3.1", SimValue::Integer(4), kInconsistentValue},  // the row is there already
+        {"{vendor}.5.1.3.7", SimValue::Integer(1), kInconsistentValue},  // activate what is not there
+        {"{vendor}.5.1.3.1", SimValue::Integer(3), kWrongValue},         // notReady is never written
+        {"{vendor}.5.1.3.7", SimValue::Integer(6), kSetOk},              // destroy nothing
         {"{vendor}.5.1.3.7", SimValue::Octets("x"), kWrongType},
     };
     for (const auto& c : cases) EXPECT_EQ(Check(c.oid, c.value), c.status) << c.oid;
@@ -172,7 +175,8 @@ TEST(MibStore, RegistersOneRootPerTopLevelArc) {
 table 1.3.6.1.2.1.2.2.1 index 1
   column 1 integer ro $1
 end
-)", "inline");
+)",
+                                    "inline");
     std::vector<std::string> roots;
     for (const Oid& root : store.Roots()) roots.push_back(OidText::Format(root));
     EXPECT_EQ(roots, (std::vector<std::string>{"1.3.6.1.2.1.1", "1.3.6.1.2.1.2", "1.3.6.1.2.1.31",

@@ -56,9 +56,8 @@ TEST_F(ErrorTables, MapsEveryRangeAtItsEdges) {
 
 TEST_F(ErrorTables, BuiltInTablesHaveTheirSizes) {
     const std::pair<OvMessageTable, int> sizes[] = {
-        {OvMessageTable::Common, 19},      {OvMessageTable::AgentStatus, 18},
-        {OvMessageTable::MessageProcessing, 17}, {OvMessageTable::UserSecurity, 14},
-        {OvMessageTable::SnmpLibrary, 23}, {OvMessageTable::Library, 29},
+        {OvMessageTable::Common, 19},       {OvMessageTable::AgentStatus, 18}, {OvMessageTable::MessageProcessing, 17},
+        {OvMessageTable::UserSecurity, 14}, {OvMessageTable::SnmpLibrary, 23}, {OvMessageTable::Library, 29},
         {OvMessageTable::LogFormats, 2},
     };
     for (const auto& [table, count] : sizes)
@@ -95,8 +94,7 @@ TEST_F(ErrorTables, MessageFileReplacesEntriesSkippingBlankLines) {
     // Leading and trailing blanks of a text line are kept.
     EXPECT_EQ(OvMessageTables::Text(OvMessageTable::AgentStatus, 1), "  second text  ");
     // Beyond the file's lines the built-in texts stay.
-    EXPECT_EQ(OvMessageTables::Text(OvMessageTable::AgentStatus, 2),
-              "(SNMP) Cannot modify variable: Bad Value!");
+    EXPECT_EQ(OvMessageTables::Text(OvMessageTable::AgentStatus, 2), "(SNMP) Cannot modify variable: Bad Value!");
     EXPECT_EQ(MapSnmpResult(2).Text, "  second text  ");
 }
 
@@ -127,8 +125,7 @@ TEST_F(ErrorTables, MissingEmptyOrBlankFileKeepsTheTable) {
     for (const char* name : {"missing.err", "empty.err", "blank.err"}) {
         OvMessageTables::LoadFile(OvMessageTable::SnmpLibrary, dir.File(name));
         EXPECT_EQ(OvMessageTables::Count(OvMessageTable::SnmpLibrary), 23) << name;
-        EXPECT_EQ(OvMessageTables::Text(OvMessageTable::SnmpLibrary, 4),
-                  "(SNMPClass) SNMP request timed out!") << name;
+        EXPECT_EQ(OvMessageTables::Text(OvMessageTable::SnmpLibrary, 4), "(SNMPClass) SNMP request timed out!") << name;
     }
 }
 

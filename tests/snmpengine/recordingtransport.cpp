@@ -57,8 +57,7 @@ int32_t MemoryAgent::Answer(const OvPdu& request, OvPdu& response) {
 int32_t RecordingTransport::SendSync(const OvSNMPTarget& target, OvPdu& pdu) {
     Sent.push_back(pdu);
     Targets.push_back(target);
-    if (ForcedStatus != 0)
-        return ForcedStatus;
+    if (ForcedStatus != 0) return ForcedStatus;
     OvPdu response;
     const int32_t status = agent_.Answer(pdu, response);
     pdu = response;
@@ -69,8 +68,7 @@ int32_t RecordingTransport::SendAsync(const OvSNMPTarget& target, const OvPdu& p
                                       RequestId& id) {
     Sent.push_back(pdu);
     Targets.push_back(target);
-    if (ForcedStatus != 0)
-        return ForcedStatus;
+    if (ForcedStatus != 0) return ForcedStatus;
     id = next_++;
     outstanding_[id] = {pdu, std::move(completion)};
     return 0;
@@ -95,13 +93,11 @@ int RecordingTransport::DeliverAll() {
 void RecordingTransport::FailAll(int32_t status) {
     auto batch = std::move(outstanding_);
     outstanding_.clear();
-    for (auto& [id, o] : batch)
-        o.completion(status, nullptr);
+    for (auto& [id, o] : batch) o.completion(status, nullptr);
 }
 
 std::vector<std::string> Oids(const OvPdu& pdu) {
     std::vector<std::string> oids;
-    for (const OvVb& vb : pdu.Vbs)
-        oids.push_back(vb.Oid);
+    for (const OvVb& vb : pdu.Vbs) oids.push_back(vb.Oid);
     return oids;
 }

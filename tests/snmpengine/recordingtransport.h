@@ -30,8 +30,7 @@ public:
     explicit RecordingTransport(MemoryAgent& agent) : agent_(agent) {}
 
     int32_t SendSync(const OvSNMPTarget& target, OvPdu& pdu) override;
-    int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion,
-                      RequestId& id) override;
+    int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion, RequestId& id) override;
     void Cancel(RequestId id) override;
 
     // Answers every outstanding request (those sent by completions wait for the next call).

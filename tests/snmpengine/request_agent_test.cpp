@@ -23,12 +23,10 @@ std::map<std::string, std::string> WalkLines(const std::string& output) {
     std::istringstream in(output);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] != '.')
-            continue;
+        if (line.empty() || line[0] != '.') continue;
         const auto space = line.find(' ');
         std::string value = space == std::string::npos ? "" : line.substr(space + 1);
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         lines[line.substr(1, space - 1)] = value;
     }
     return lines;
@@ -38,8 +36,7 @@ class AgentRequest : public ::testing::Test {
 protected:
     static void TearDownTestSuite() { agent_.reset(); }
     void SetUp() override {
-        if (!agent_)
-            agent_ = std::make_unique<SnmpdAgent>();
+        if (!agent_) agent_ = std::make_unique<SnmpdAgent>();
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.Path());
         CreateGlobalSession("");
@@ -153,7 +150,8 @@ TEST_F(AgentRequest, AccessTableDecodesFourKeys) {
         EXPECT_FALSE(r->List.Item(0).Value.empty());
         EXPECT_GE(std::stoi(r->List.Item(2).Value), 0);
         EXPECT_LE(std::stoi(r->List.Item(3).Value), 3);
-        EXPECT_EQ(r->List.Item(0).InstanceOid, "1.3.6.1.6.3.16.1.2.1.3." + oid.substr(std::string("1.3.6.1.6.3.16.1.4.1.5.").size()));
+        EXPECT_EQ(r->List.Item(0).InstanceOid,
+                  "1.3.6.1.6.3.16.1.2.1.3." + oid.substr(std::string("1.3.6.1.6.3.16.1.4.1.5.").size()));
     }
     EXPECT_EQ(rows, static_cast<int>(expected.size()));
 }
@@ -181,8 +179,7 @@ TEST_F(AgentRequest, TargetAddressRowIsCreatedAndDestroyedWithAnImpliedIndex) {
     auto walk = Make(kTargetAddrTable, MVT_UMV, 1);
     bool seen = false;
     for (bool more = walk->FetchRow(true); more; more = walk->FetchRow(false)) {
-        if (walk->List.Item(0).Value != "ovtest")
-            continue;
+        if (walk->List.Item(0).Value != "ovtest") continue;
         seen = true;
         EXPECT_EQ(walk->List.Item(4).InstanceOid, rowStatusOid);
         EXPECT_EQ(walk->List.Item(2).Value, "7F000001A2B9");

@@ -62,8 +62,7 @@ protected:
     static void WaitFor(const bool& done) {
         QElapsedTimer clock;
         clock.start();
-        while (!done && clock.elapsed() < 15000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (!done && clock.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
     SimSwitch switch_;
@@ -87,8 +86,7 @@ struct AsyncWalker {
             w->finished = true;
             return;
         }
-        if (w->afterRow)
-            w->afterRow(static_cast<int>(w->rxRates.size()));
+        if (w->afterRow) w->afterRow(static_cast<int>(w->rxRates.size()));
         w->request->GetAsync(&AsyncWalker::Row, w, false);
     }
 };
@@ -158,8 +156,7 @@ TEST_F(SimRequest, AgentGoingSilentInTheMiddleOfAWalkEndsItWithATimeout) {
     AsyncWalker walker;
     walker.request = r.get();
     walker.afterRow = [&](int rows) {
-        if (rows == 3)
-            switch_.SetSilent(true);
+        if (rows == 3) switch_.SetSilent(true);
     };
     r->GetAsync(&AsyncWalker::Row, &walker, true);
     WaitFor(walker.finished);

@@ -140,8 +140,7 @@ TEST_F(Request, ScalarGroupIsOneGetAtInstanceZero) {
     auto r = Make(table, SVT_SV, 0);
     EXPECT_FALSE(r->FetchRow(true));
     EXPECT_EQ(LastSent().Type, OvPdu::Kind::Get);
-    EXPECT_EQ(Oids(LastSent()),
-              (std::vector<std::string>{"1.3.6.1.4.1.99.5.1.0", "1.3.6.1.4.1.99.5.3.0"}));
+    EXPECT_EQ(Oids(LastSent()), (std::vector<std::string>{"1.3.6.1.4.1.99.5.1.0", "1.3.6.1.4.1.99.5.3.0"}));
     EXPECT_EQ(r->List.Item(0).Value, "switch-1");
     EXPECT_EQ(r->List.Item(2).Value, "3");
     try {
@@ -173,8 +172,7 @@ TEST_F(Request, SelectionWritesOnlyItsVariablesAndRestoresTheList) {
         {},
     };
     auto r = Make(table, SVT_SV, 0);
-    for (int i = 0; i < 3; ++i)
-        r->List.Item(i).Value = std::to_string(i + 1);
+    for (int i = 0; i < 3; ++i) r->List.Item(i).Value = std::to_string(i + 1);
     r->SetSync(false, "1");
     ASSERT_EQ(LastSent().Vbs.size(), 1u);
     EXPECT_EQ(LastSent().Vbs[0].Oid, "1.3.6.1.4.1.99.7.2.0");
@@ -289,8 +287,7 @@ TEST_F(Request, AsynchronousWalkReportsEachRowAndFinishes) {
     r->GetAsync(&Completed::Record, &c, true);
     EXPECT_EQ(r->Pending, 1);
     while (transport_.DeliverAll() > 0)
-        if (!c.records.back().Finished)
-            r->GetAsync(&Completed::Record, &c, false);
+        if (!c.records.back().Finished) r->GetAsync(&Completed::Record, &c, false);
     ASSERT_EQ(c.records.size(), 3u);
     EXPECT_FALSE(c.records[0].Finished);
     EXPECT_EQ(c.values[0], "7");

@@ -171,8 +171,7 @@ protected:
     // to start fails that test instead of skipping the suite.
     static void TearDownTestSuite() { agent_.reset(); }
     void SetUp() override {
-        if (!agent_)
-            agent_ = std::make_unique<SnmpdAgent>();
+        if (!agent_) agent_ = std::make_unique<SnmpdAgent>();
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.Path());
         CreateGlobalSession("");
@@ -258,12 +257,10 @@ TEST_F(AgentSession, WrongPassPhraseAndUnknownUserGiveTheirSecurityTexts) {
     EXPECT_EQ(wrongError.Text(), "(SNMPv3USM) Authentication failure!");
 
     OvPdu again = Get(kSysUpTime, 2);
-    EXPECT_EQ(SyncGet(User("shauser", 2, 3, 1), again), 0)
-        << "the right pass phrase works after a wrong one";
+    EXPECT_EQ(SyncGet(User("shauser", 2, 3, 1), again), 0) << "the right pass phrase works after a wrong one";
 
     OvPdu unknown = Get(kSysUpTime, 1);
-    const OvException unknownError =
-        OvException::FromSnmpResult(SyncGet(User("nobody", 1, 1, 1), unknown));
+    const OvException unknownError = OvException::FromSnmpResult(SyncGet(User("nobody", 1, 1, 1), unknown));
     EXPECT_EQ(unknownError.Code(), -304);
     EXPECT_EQ(unknownError.Text(), "(SNMPv3USM) Unknown SecurityName!");
 }
@@ -291,16 +288,14 @@ TEST_F(AgentSession, AsynchronousGetCompletesThroughTheEventPump) {
                   BuildTarget(Settings(1)), pdu,
                   [&](int32_t s, const OvPdu* response) {
                       status = s;
-                      if (response)
-                          value = response->Vbs.at(0).Bytes;
+                      if (response) value = response->Vbs.at(0).Bytes;
                   },
                   id),
               0);
     EXPECT_TRUE(OvSNMPSession::Global()->IsOutstanding(id));
     QElapsedTimer clock;
     clock.start();
-    while (status == 99 && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (status == 99 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, "Test rack");
     EXPECT_FALSE(OvSNMPSession::Global()->IsOutstanding(id));
@@ -310,8 +305,8 @@ TEST_F(AgentSession, CancelledRequestNeverRunsItsCompletion) {
     bool called = false;
     OvSNMPSession::RequestId id = 0;
     OvPdu pdu = Get(kSysLocation);
-    OvSNMPSession::Global()->SendAsync(BuildTarget(Settings(1)), pdu,
-                                       [&](int32_t, const OvPdu*) { called = true; }, id);
+    OvSNMPSession::Global()->SendAsync(
+        BuildTarget(Settings(1)), pdu, [&](int32_t, const OvPdu*) { called = true; }, id);
     OvSNMPSession::Global()->Cancel(id);
     QElapsedTimer clock;
     clock.start();
@@ -325,8 +320,8 @@ TEST_F(AgentSession, SessionClosingReportsOutstandingRequests) {
     int32_t status = 99;
     OvSNMPSession::RequestId id = 0;
     OvPdu pdu = Get(kSysLocation);
-    OvSNMPSession::Global()->SendAsync(BuildTarget(Settings(1)), pdu,
-                                       [&](int32_t s, const OvPdu*) { status = s; }, id);
+    OvSNMPSession::Global()->SendAsync(
+        BuildTarget(Settings(1)), pdu, [&](int32_t s, const OvPdu*) { status = s; }, id);
     OvSNMPSession::DestroyGlobal();
     EXPECT_EQ(status, -8);
 }
@@ -349,8 +344,7 @@ public:
     int DatagramsReceived() const {
         int count = 0;
         char buffer[2048];
-        while (recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) > 0)
-            ++count;
+        while (recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) > 0) ++count;
         return count;
     }
 
@@ -386,13 +380,12 @@ TEST_F(AgentSession, AsynchronousRequestToASilentAgentTimesOutAfterItsRetry) {
     int32_t status = 99;
     OvSNMPSession::RequestId id = 0;
     OvPdu pdu = Get(kSysUpTime);
-    ASSERT_EQ(OvSNMPSession::Global()->SendAsync(BuildTarget(s), pdu,
-                                                 [&](int32_t st, const OvPdu*) { status = st; }, id),
+    ASSERT_EQ(OvSNMPSession::Global()->SendAsync(
+                  BuildTarget(s), pdu, [&](int32_t st, const OvPdu*) { status = st; }, id),
               0);
     QElapsedTimer clock;
     clock.start();
-    while (status == 99 && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (status == 99 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(status, -5);
     EXPECT_EQ(silent.DatagramsReceived(), 2);
 }

@@ -17,8 +17,7 @@ protected:
     void TearDown() override { OvCalendar::SetClock({}); }
 
     int Add(uint32_t syntax, const std::string& value, const OvOptionList* options = nullptr) {
-        list_.AddVariable("1.3.6.1.4.1.32473.9." + std::to_string(list_.Count()), "v", syntax, ACC_READONLY,
-                          options);
+        list_.AddVariable("1.3.6.1.4.1.32473.9." + std::to_string(list_.Count()), "v", syntax, ACC_READONLY, options);
         list_.Item(list_.Count() - 1).Value = value;
         return list_.Count() - 1;
     }
@@ -43,27 +42,19 @@ struct ArithmeticCase {
 
 TEST_F(OvExpressionTest, ArithmeticFollowsTheSplittingRules) {
     const ArithmeticCase cases[] = {
-        {"2+3*4", 14},
-        {"(1+2)*3", 9},
+        {"2+3*4", 14},   {"(1+2)*3", 9},
         {"10-2-3", 11},  // 10-(2-3)
-        {"-5", -5},
-        {"", 0},
-        {"abc", 0},
-        {"2*3*4", 24},
-        {"8/4/2", 4},  // 8/(4/2)
+        {"-5", -5},      {"", 0},
+        {"abc", 0},      {"2*3*4", 24},
+        {"8/4/2", 4},   // 8/(4/2)
         {"6/2*3", 18},  // the number before the first "*" is 6
-        {"((2))", 2},
-        {"(1+1)*(2+3)", 10},
+        {"((2))", 2},    {"(1+1)*(2+3)", 10},
         {"2*(1-6)", -5},  // "2*-5": "-" splits first
-        {"(1", 0},
-        {"((2)+1", 1},
-        {"(5+(2)", 2},
-        {" 7 ", 7},
-        {"1.5e1+1", 16},
-        {"100/(1E20)", 1e-18},
+        {"(1", 0},       {"((2)+1", 1},
+        {"(5+(2)", 2},   {" 7 ", 7},
+        {"1.5e1+1", 16}, {"100/(1E20)", 1e-18},
     };
-    for (const ArithmeticCase& c : cases)
-        EXPECT_DOUBLE_EQ(OvExpression::EvaluateArithmetic(c.Text), c.Value) << c.Text;
+    for (const ArithmeticCase& c : cases) EXPECT_DOUBLE_EQ(OvExpression::EvaluateArithmetic(c.Text), c.Value) << c.Text;
 }
 
 TEST_F(OvExpressionTest, NowIsTheClocksDateTimeNumber) {
@@ -80,14 +71,12 @@ TEST_F(OvExpressionTest, DivisionByZeroIsAnError) {
 
 TEST_F(OvExpressionTest, AbsurdNestingIsRefusedNotOverflowed) {
     const std::string deep = std::string(10000, '(') + "1" + std::string(10000, ')');
-    ExpectError(-513, "(VoZIZO++) Bad SNMP syntax in the expression!",
-                [&] { OvExpression::EvaluateArithmetic(deep); });
-    const std::string nested = std::string(OvExpression::MaxDepth / 2, '(') + "1" +
-                               std::string(OvExpression::MaxDepth / 2, ')');
+    ExpectError(-513, "(VoZIZO++) Bad SNMP syntax in the expression!", [&] { OvExpression::EvaluateArithmetic(deep); });
+    const std::string nested =
+        std::string(OvExpression::MaxDepth / 2, '(') + "1" + std::string(OvExpression::MaxDepth / 2, ')');
     EXPECT_DOUBLE_EQ(OvExpression::EvaluateArithmetic(nested), 1);
     std::string longChain = "1";
-    for (int i = 0; i < 5000; ++i)
-        longChain += "+1";
+    for (int i = 0; i < 5000; ++i) longChain += "+1";
     EXPECT_DOUBLE_EQ(OvExpression::EvaluateArithmetic(longChain), 5001);
     const std::string deepLogic = std::string(10000, '(') + "true" + std::string(10000, ')');
     ExpectError(-1, "Bad logic operand!", [&] { OvExpression::EvaluateLogic(deepLogic); });
@@ -128,8 +117,7 @@ TEST_F(OvExpressionTest, LogicAndTextComparisons) {
         {"NOW=39585.5625", true},
         {"=", true},
     };
-    for (const LogicCase& c : cases)
-        EXPECT_EQ(OvExpression::EvaluateLogic(c.Text), c.Value) << c.Text;
+    for (const LogicCase& c : cases) EXPECT_EQ(OvExpression::EvaluateLogic(c.Text), c.Value) << c.Text;
 }
 
 TEST_F(OvExpressionTest, OperandsThatAreNoComparisonAreErrors) {
@@ -193,8 +181,7 @@ TEST_F(OvExpressionTest, SubstitutionBySyntax) {
         SCOPED_TRACE(testing::Message() << "syntax " << c.Syntax);
         EXPECT_EQ(OvExpression::SubstituteVariables(list, "[$0]", true, '$'), std::string("[") + c.Quoted + "]");
         if (c.Unquoted)
-            EXPECT_EQ(OvExpression::SubstituteVariables(list, "[$0]", false, '$'),
-                      std::string("[") + c.Unquoted + "]");
+            EXPECT_EQ(OvExpression::SubstituteVariables(list, "[$0]", false, '$'), std::string("[") + c.Unquoted + "]");
         else
             ExpectError(-513, "(VoZIZO++) Bad SNMP syntax in the expression!",
                         [&] { OvExpression::SubstituteVariables(list, "[$0]", false, '$'); });
@@ -204,8 +191,7 @@ TEST_F(OvExpressionTest, SubstitutionBySyntax) {
 TEST_F(OvExpressionTest, SubstitutionReferencesAndMarkers) {
     Add(SYN_INTEGER, "4");
     Add(SYN_INTEGER, "5");
-    for (int i = 2; i < 12; ++i)
-        Add(SYN_INTEGER, std::to_string(i * 10));
+    for (int i = 2; i < 12; ++i) Add(SYN_INTEGER, std::to_string(i * 10));
     EXPECT_EQ(OvExpression::SubstituteVariables(list_, "$1+$", false, '$'), "5+4");
     EXPECT_EQ(OvExpression::SubstituteVariables(list_, "$11*2", false, '$'), "110*2");
     EXPECT_EQ(OvExpression::SubstituteVariables(list_, "#0=$0", true, '#'), "4=$0");

@@ -100,8 +100,7 @@ TEST(OvSNMPVocabulary, WordsMapToCodesWithoutCase) {
         {OvSNMPVocabulary::AccessKinds, "NOTACCESS", ACC_NOTACCESS},
         {OvSNMPVocabulary::AccessKinds, "invalid", ACC_INVALID},
     };
-    for (const VocabularyCase& c : cases)
-        EXPECT_EQ(c.List().TextToValue(c.Word), std::to_string(c.Code)) << c.Word;
+    for (const VocabularyCase& c : cases) EXPECT_EQ(c.List().TextToValue(c.Word), std::to_string(c.Code)) << c.Word;
     EXPECT_EQ(OvSNMPVocabulary::Syntaxes().Count(), 26);
     EXPECT_EQ(OvSNMPVocabulary::Syntaxes().IndexOfText("gauge"), -1);
     EXPECT_EQ(&OvSNMPVocabulary::Syntaxes(), &OvSNMPVocabulary::Syntaxes());

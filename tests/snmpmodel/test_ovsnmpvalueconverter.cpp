@@ -49,29 +49,27 @@ OvVb Tag(uint8_t tag) {
     return vb;
 }
 
-std::string DoubleBytes(double value) {
-    return OvSNMPValueConverter::DoubleToBytes(value);
-}
+std::string DoubleBytes(double value) { return OvSNMPValueConverter::DoubleToBytes(value); }
 
 // "tag:value" of a binding, the value written the way its type carries it.
 std::string Describe(const OvVb& vb) {
     char tag[8];
     std::snprintf(tag, sizeof tag, "%02X:", vb.Syntax);
     switch (vb.Syntax) {
-    case OvVb::Null:
-        return tag;
-    case OvVb::OctetString:
-    case OvVb::Opaque: {
-        std::string hex;
-        for (unsigned char b : vb.Bytes) {
-            char digits[3];
-            std::snprintf(digits, sizeof digits, "%02X", b);
-            hex += digits;
+        case OvVb::Null:
+            return tag;
+        case OvVb::OctetString:
+        case OvVb::Opaque: {
+            std::string hex;
+            for (unsigned char b : vb.Bytes) {
+                char digits[3];
+                std::snprintf(digits, sizeof digits, "%02X", b);
+                hex += digits;
+            }
+            return tag + hex;
         }
-        return tag + hex;
-    }
-    default:
-        return tag + vb.PrintableValue();
+        default:
+            return tag + vb.PrintableValue();
     }
 }
 
@@ -146,8 +144,7 @@ TEST(OvSNMPValueConverter, ValueFromVbBySyntax) {
         {SYN_BCDATETIME, Octets(DoubleBytes(1e300)), "(NULL)"},
         {SYN_BCDATETIME, Octets(""), "(NULL)"},
     };
-    for (const FromVbCase& c : cases)
-        EXPECT_EQ(Received(c.Syntax, c.Vb), c.Value) << "syntax " << c.Syntax;
+    for (const FromVbCase& c : cases) EXPECT_EQ(Received(c.Syntax, c.Vb), c.Value) << "syntax " << c.Syntax;
 }
 
 TEST(OvSNMPValueConverter, BindingsThatDoNotFitTheSyntaxGiveNull) {
@@ -167,8 +164,7 @@ TEST(OvSNMPValueConverter, BindingsThatDoNotFitTheSyntaxGiveNull) {
         {SYN_DOUBLE, Integer(OvVb::Integer32, 1), "(NULL)"},
         {SYN_BOOLEAN, Tag(OvVb::Null), "(NULL)"},
     };
-    for (const FromVbCase& c : cases)
-        EXPECT_EQ(Received(c.Syntax, c.Vb), c.Value) << "syntax " << c.Syntax;
+    for (const FromVbCase& c : cases) EXPECT_EQ(Received(c.Syntax, c.Vb), c.Value) << "syntax " << c.Syntax;
 }
 
 struct ToVbCase {
@@ -222,12 +218,17 @@ TEST(OvSNMPValueConverter, ValueToVbBySyntax) {
 
 TEST(OvSNMPValueConverter, ReadAndWriteAgreeForEverySyntax) {
     const ToVbCase cases[] = {
-        {SYN_BOOLEAN, "true", ""},        {SYN_INTEGER, "-7", ""},
-        {SYN_COUNTER, "4294967295", ""},  {SYN_GUAGE, "0", ""},
-        {SYN_UINTEGER, "65535", ""},      {SYN_COUNTER64, "18446744073709551615", ""},
+        {SYN_BOOLEAN, "true", ""},
+        {SYN_INTEGER, "-7", ""},
+        {SYN_COUNTER, "4294967295", ""},
+        {SYN_GUAGE, "0", ""},
+        {SYN_UINTEGER, "65535", ""},
+        {SYN_COUNTER64, "18446744073709551615", ""},
         {SYN_TIMETICKS, "1 day 2:03:04.05", ""},
-        {SYN_OCTETSTR, "00A1FF", ""},     {SYN_BITSTR, "F0", ""},
-        {SYN_OPAQUE, "0102", ""},         {SYN_MACADDRESS, "001A2B3C4D5E", ""},
+        {SYN_OCTETSTR, "00A1FF", ""},
+        {SYN_BITSTR, "F0", ""},
+        {SYN_OPAQUE, "0102", ""},
+        {SYN_MACADDRESS, "001A2B3C4D5E", ""},
         {SYN_IPV6ADDRESS, "FE800000000000000000000000000001", ""},
         {SYN_DISPLAYSTR, "Port \xE9", ""},
         {SYN_OBJECTID, "1.3.6.1.4.1.32473", ""},

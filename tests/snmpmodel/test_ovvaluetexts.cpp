@@ -31,8 +31,7 @@ TEST(OvHexText, InputRules) {
         {"   ", ""},
         {"F", "\x0F"s},
     };
-    for (const HexCase& c : cases)
-        EXPECT_EQ(OvHexText::ToBytes(c.Text), c.Bytes) << c.Text;
+    for (const HexCase& c : cases) EXPECT_EQ(OvHexText::ToBytes(c.Text), c.Bytes) << c.Text;
 }
 
 TEST(OvHexText, TwoUpperCaseDigitsPerByte) {
@@ -60,8 +59,7 @@ TEST(OvTimeTicks, InputRules) {
         {"99999 days, 0:00:00.00", UINT32_MAX},
         {"-1:00:00.00", 0},
     };
-    for (const TicksCase& c : cases)
-        EXPECT_EQ(OvTimeTicks::FromText(c.Text), c.Hundredths) << c.Text;
+    for (const TicksCase& c : cases) EXPECT_EQ(OvTimeTicks::FromText(c.Text), c.Hundredths) << c.Text;
 }
 
 TEST(OvTimeTicks, TextFormsByDayCount) {
@@ -105,13 +103,17 @@ struct DoubleTextCase {
 
 TEST(OvNumberText, DoubleTextIsShortestWithFifteenDigits) {
     const DoubleTextCase cases[] = {
-        {0.0, "0"},          {1.5, "1.5"},     {-2.0, "-2"},
-        {0.1, "0.1"},        {1.0 / 3, "0.333333333333333"},
-        {1e20, "1E20"},      {1e-5, "1E-5"},   {123456789012345.0, "123456789012345"},
+        {0.0, "0"},
+        {1.5, "1.5"},
+        {-2.0, "-2"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e20, "1E20"},
+        {1e-5, "1E-5"},
+        {123456789012345.0, "123456789012345"},
         {39585.5625, "39585.5625"},
     };
-    for (const DoubleTextCase& c : cases)
-        EXPECT_EQ(OvNumberText::DoubleText(c.Value), c.Text);
+    for (const DoubleTextCase& c : cases) EXPECT_EQ(OvNumberText::DoubleText(c.Value), c.Text);
     EXPECT_DOUBLE_EQ(OvNumberText::LeadingDouble("1E-5"), 1e-5);
 }
 
@@ -255,12 +257,8 @@ struct NumListCase {
 
 TEST(OvNumList, EdgeCasesOfParsing) {
     const NumListCase cases[] = {
-        {",", true, {0, 0}},
-        {"1.9,2", true, {1, 2}},
-        {"1.2.3,4", true, {1, 4}},
-        {"1,x,3", false, {1, 0, 3}},
-        {"-5", false, {5}},
-        {"99999999999", true, {UINT32_MAX}},
+        {",", true, {0, 0}},         {"1.9,2", true, {1, 2}}, {"1.2.3,4", true, {1, 4}},
+        {"1,x,3", false, {1, 0, 3}}, {"-5", false, {5}},      {"99999999999", true, {UINT32_MAX}},
         {"1, 2", false, {1, 2}},
     };
     for (const NumListCase& c : cases) {

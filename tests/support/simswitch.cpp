@@ -53,10 +53,15 @@ void SimSwitch::Start(const Options& options) {
     std::filesystem::create_directories(client_.File("cert_indexes"));
     std::filesystem::create_directories(client_.File("mib_indexes"));
     port_ = FreeUdpPort();
-    std::vector<std::string> args{SIM_SWITCH_EXECUTABLE, "--port", std::to_string(port_), "--state-dir",
-                                  state_.Path(), "--led-period-ms", std::to_string(options.ledPeriodMs)};
-    for (const std::string& path : options.dataPaths.empty() ? std::vector<std::string>{SIM_DATA_DIR}
-                                                             : options.dataPaths) {
+    std::vector<std::string> args{SIM_SWITCH_EXECUTABLE,
+                                  "--port",
+                                  std::to_string(port_),
+                                  "--state-dir",
+                                  state_.Path(),
+                                  "--led-period-ms",
+                                  std::to_string(options.ledPeriodMs)};
+    for (const std::string& path :
+         options.dataPaths.empty() ? std::vector<std::string>{SIM_DATA_DIR} : options.dataPaths) {
         args.push_back("--data");
         args.push_back(path);
     }
@@ -85,8 +90,7 @@ void SimSwitch::Start(const Options& options) {
         std::this_thread::sleep_for(kPollStep);
     }
     Stop();
-    throw std::runtime_error("tq2400g-sim did not start: " + client_.Read("sim-stderr.txt") +
-                             state_.Read("agent.log"));
+    throw std::runtime_error("tq2400g-sim did not start: " + client_.Read("sim-stderr.txt") + state_.Read("agent.log"));
 }
 
 int SimSwitch::Stop() {
@@ -157,6 +161,5 @@ std::string SimSwitch::Tool(const std::string& tool, const std::string& options,
     // The tools read no MIB and no configuration of this machine, and keep
     // their own state out of the switch's state dir.
     return RunCommand("SNMPCONFPATH=/nonexistent SNMP_PERSISTENT_DIR=" + client_.Path() +
-                      " MIBS= MIBDIRS=/nonexistent " + tool + " " + options + " " + Endpoint() + " " + oids +
-                      " 2>&1");
+                      " MIBS= MIBDIRS=/nonexistent " + tool + " " + options + " " + Endpoint() + " " + oids + " 2>&1");
 }

@@ -19,9 +19,9 @@ struct SimVarbind {
 
 // One PDU the simulated switch received.
 struct SimJournalEntry {
-    std::string operation;   // GET, GETNEXT, GETBULK, SET
-    std::string version;     // v1, v2c, v3
-    std::string security;    // the community, or "user:level" for SNMPv3
+    std::string operation;  // GET, GETNEXT, GETBULK, SET
+    std::string version;    // v1, v2c, v3
+    std::string security;   // the community, or "user:level" for SNMPv3
     std::vector<SimVarbind> varbinds;
 };
 
@@ -31,18 +31,18 @@ class SimSwitch {
 public:
     static constexpr const char* ReadCommunity = "public";
     static constexpr const char* WriteCommunity = "private";
-    static constexpr const char* NoAuthUser = "noauth";    // noAuthNoPriv
-    static constexpr const char* Md5User = "md5user";      // MD5
-    static constexpr const char* ShaUser = "shauser";      // SHA
-    static constexpr const char* Md5DesUser = "md5des";    // MD5 + DES
-    static constexpr const char* ShaDesUser = "shades";    // SHA + DES
+    static constexpr const char* NoAuthUser = "noauth";  // noAuthNoPriv
+    static constexpr const char* Md5User = "md5user";    // MD5
+    static constexpr const char* ShaUser = "shauser";    // SHA
+    static constexpr const char* Md5DesUser = "md5des";  // MD5 + DES
+    static constexpr const char* ShaDesUser = "shades";  // SHA + DES
     static constexpr const char* Md5Password = "md5password";
     static constexpr const char* ShaPassword = "shapassword";
     static constexpr const char* DesPassword = "despassword";
 
     struct Options {
-        int ledPeriodMs = 0;                  // 0: the front panel stays as the data has it
-        std::vector<std::string> dataPaths;   // empty: the data files of sim/data
+        int ledPeriodMs = 0;                 // 0: the front panel stays as the data has it
+        std::vector<std::string> dataPaths;  // empty: the data files of sim/data
     };
 
     SimSwitch();

@@ -36,13 +36,9 @@ std::string Configuration() {
 
 }  // namespace
 
-SnmpdAgent::SnmpdAgent() {
-    Start();
-}
+SnmpdAgent::SnmpdAgent() { Start(); }
 
-SnmpdAgent::~SnmpdAgent() {
-    Stop();
-}
+SnmpdAgent::~SnmpdAgent() { Stop(); }
 
 void SnmpdAgent::Start() {
     port_ = FreeUdpPort();
@@ -54,14 +50,13 @@ void SnmpdAgent::Start() {
         const std::string conf = dir_.File("snmpd.conf");
         const std::string log = dir_.File("snmpd.log");
         const std::string address = "udp:127.0.0.1:" + std::to_string(port_);
-        execl("/usr/sbin/snmpd", "snmpd", "-f", "-C", "-c", conf.c_str(), "-Lf", log.c_str(),
-              "-M", "/dev/null", "-m", "", address.c_str(), static_cast<char*>(nullptr));
+        execl("/usr/sbin/snmpd", "snmpd", "-f", "-C", "-c", conf.c_str(), "-Lf", log.c_str(), "-M", "/dev/null", "-m",
+              "", address.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (Answers())
-            return;
+        if (Answers()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     Stop();
@@ -69,8 +64,7 @@ void SnmpdAgent::Start() {
 }
 
 void SnmpdAgent::Stop() {
-    if (pid_ <= 0)
-        return;
+    if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -78,14 +72,11 @@ void SnmpdAgent::Stop() {
 }
 
 bool SnmpdAgent::Answers() const {
-    return Tool("snmpget", "-v2c -c public -t 0.2 -r 0", "1.3.6.1.2.1.1.3.0").find("Timeticks") !=
-           std::string::npos;
+    return Tool("snmpget", "-v2c -c public -t 0.2 -r 0", "1.3.6.1.2.1.1.3.0").find("Timeticks") != std::string::npos;
 }
 
-std::string SnmpdAgent::Tool(const std::string& tool, const std::string& options,
-                             const std::string& oids) const {
+std::string SnmpdAgent::Tool(const std::string& tool, const std::string& options, const std::string& oids) const {
     // The tools read no MIB and no configuration of this machine.
     return RunCommand("SNMPCONFPATH=/nonexistent SNMP_PERSISTENT_DIR=" + dir_.File("tools") +
-               " MIBS= MIBDIRS=/nonexistent " + tool + " " + options + " " +
-               Endpoint() + " " + oids + " 2>&1");
+                      " MIBS= MIBDIRS=/nonexistent " + tool + " " + options + " " + Endpoint() + " " + oids + " 2>&1");
 }

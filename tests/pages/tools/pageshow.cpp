@@ -24,22 +24,18 @@
 #include "tlistviewpanel.h"
 #include "tsnmplistviewpanel.h"
 
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
-    if (argc < 2)
-        return 2;
+    if (argc < 2) return 2;
     std::vector<std::string> captions;
-    for (const QString& caption : QString::fromLocal8Bit(argv[1]).split('/'))
-        captions.push_back(caption.toStdString());
+    for (const QString& caption : QString::fromLocal8Bit(argv[1]).split('/')) captions.push_back(caption.toStdString());
     const std::vector<std::string_view> path(captions.begin(), captions.end());
     const PageEntry* entry = FindPage(path);
-    if (!entry || !entry->Definition)
-        return 2;
+    if (!entry || !entry->Definition) return 2;
     const QString dialog = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 6;
     TempDir dir;
@@ -54,8 +50,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(seconds * 1000, &app, [] { QApplication::exit(0); });
     QTimer::singleShot(1000, form.get(), [&] {
         auto* page = form->findChild<TSNMPListViewPanel*>();
-        if (!page)
-            return;
+        if (!page) return;
         if (dialog == "add") {
             page->ButtonPanel->AddButton->click();
         } else if (dialog == "edit") {
