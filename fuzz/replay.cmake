@@ -6,4 +6,5 @@ foreach(target IN LISTS OV_FUZZ_TARGETS)
     target_link_libraries(replay_${target} PRIVATE ovsnmpmodel)
     add_test(NAME fuzz_replay.${target}
              COMMAND replay_${target} ${CMAKE_CURRENT_LIST_DIR}/corpus/${target})
+    set_tests_properties(fuzz_replay.${target} PROPERTIES LABELS unit)
 endforeach()

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-// Engine tests need an event loop for the SNMP event pump, but no windows.
+// Tests of the layers below the widgets need an event loop for the SNMP event
+// pump, but no windows.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "ovvendor.h"
 #include "pagecatalog.h"
 
 class OvOptionList;
-
-#define VENDOR_ARC_TEXT2(n) #n
-#define VENDOR_ARC_TEXT(n) VENDOR_ARC_TEXT2(n)
-// The switch's private MIB arc as a literal, so that OIDs below it stay static text.
-#define VENDOR_ARC "1.3.6.1.4.1." VENDOR_ARC_TEXT(VENDOR_ENTERPRISE)
 
 // Option lists that pages of more than one menu name.
 extern const OvOptionList OptOtherStart;
