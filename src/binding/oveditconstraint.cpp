@@ -85,11 +85,11 @@ public:
                     width = Digits();
                     break;
                 case 'e':
-                    if (at_ >= options_.size()) throw OvException::General(-BadSpecifier);
+                    if (at_ >= options_.size()) throw OvException::General(OvBadConstraintSpecifier);
                     rule_.AdvanceChar = options_[at_++];
                     break;
                 default:
-                    throw OvException::General(-BadSpecifier);
+                    throw OvException::General(OvBadConstraintSpecifier);
             }
         }
         return width;
@@ -98,7 +98,7 @@ public:
 private:
     std::string_view Run(const char* allowed) {
         const size_t end = std::min(options_.find_first_not_of(allowed, at_), options_.size());
-        if (end == at_) throw OvException::General(-BadSpecifier);
+        if (end == at_) throw OvException::General(OvBadConstraintSpecifier);
         const std::string_view run = options_.substr(at_, end - at_);
         at_ = end;
         return run;
@@ -128,7 +128,7 @@ private:
 
 // Parses a specifier into rule; returns the width it asks for (0: none).
 int ParseSpecifier(const std::string& specifier, OvEditConstraint::Rule& rule) {
-    const auto bad = [] { return OvException::General(-BadSpecifier); };
+    const auto bad = [] { return OvException::General(OvBadConstraintSpecifier); };
     if (specifier.size() <= 1 || specifier[0] != '%') throw bad();
     const TypeBounds* bounds = BoundsOf(specifier[1]);
     if (!bounds) throw bad();

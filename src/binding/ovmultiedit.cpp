@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr int32_t NotEnoughControls = -522;
 
 void Require(const OvMultiEdit::Edits& edits, size_t count) {
-    if (edits.size() < count) throw OvException::Own(NotEnoughControls);
+    if (edits.size() < count) throw OvException::Own(OvNotEnoughControls);
 }
 
 void Put(const OvMultiEdit::Edits& edits, size_t i, const std::string& text) {

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t BadSyntax = -511;
-constexpr int32_t BadPartValue = -518;
-constexpr int32_t PartOutOfRange = -519;
 
 // How each syntax is laid out in bytes: its fixed width (0 = the rest of
 // the value) and the least it needs to be read back.
@@ -38,7 +35,7 @@ constexpr Layout Layouts[] = {
 const Layout& LayoutOf(uint32_t syntax) {
     const auto* found =
         std::find_if(std::begin(Layouts), std::end(Layouts), [syntax](const Layout& l) { return l.syntax == syntax; });
-    if (found == std::end(Layouts)) throw OvException::Own(BadSyntax);
+    if (found == std::end(Layouts)) throw OvException::Own(OvBadSyntax);
     return *found;
 }
 
@@ -146,7 +143,7 @@ std::string OvPartialData::TextToBytes(const std::string& text, uint32_t syntax)
 std::string OvPartialData::BytesToText(const std::string& bytes, uint32_t syntax) {
     const Layout& layout = LayoutOf(syntax);
     if (bytes.empty()) return syntax == SYN_DISPLAYSTR ? "" : OV_NULL_VALUE;
-    if (bytes.size() < layout.minimum) throw OvException::Own(BadPartValue);
+    if (bytes.size() < layout.minimum) throw OvException::Own(OvBadPartValue);
     const uint64_t word = ReadLittleEndian(bytes, 0, std::min<size_t>(layout.minimum, 8));
     switch (syntax) {
         case SYN_BOOLEAN:
@@ -196,6 +193,6 @@ std::string OvPartialData::BytesToText(const std::string& bytes, uint32_t syntax
 std::string OvPartialData::ExtractPart(const std::string& bytes, int32_t offset, uint32_t syntax) {
     const size_t width = LayoutOf(syntax).width;
     if (bytes.empty() || syntax == SYN_NULL) return {};
-    if (offset < 0 || bytes.size() < static_cast<size_t>(offset) + width) throw OvException::Own(PartOutOfRange);
+    if (offset < 0 || bytes.size() < static_cast<size_t>(offset) + width) throw OvException::Own(OvPartOutOfRange);
     return bytes.substr(static_cast<size_t>(offset), width == 0 ? std::string::npos : width);
 }

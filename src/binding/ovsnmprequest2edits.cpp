@@ -18,11 +18,6 @@
 
 namespace {
 
-constexpr int32_t BadPartSyntax = -517;
-constexpr int32_t BitOutOfRange = -519;
-constexpr int32_t NoOptionList = -520;
-constexpr int32_t BadControl = -521;
-constexpr int32_t NotEnoughControls = -522;
 
 bool IsBooleanSyntax(uint32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
@@ -70,7 +65,7 @@ bool ControlsAlive(const OvSNMPRequest2Edits::Association& a) {
 
 bool BitSet(const std::string& bytes, int32_t bit) {
     const auto byte = static_cast<size_t>(bit / 8);
-    if (byte >= bytes.size()) throw OvException::Own(BitOutOfRange);
+    if (byte >= bytes.size()) throw OvException::Own(OvPartOutOfRange);
     return static_cast<unsigned char>(bytes[byte]) & (0x80 >> (bit % 8));
 }
 
@@ -146,9 +141,9 @@ void OvSNMPRequest2Edits::AssociatePart(int index, int32_t offset, uint32_t part
     const OvOptionList* effective = options ? options : whole ? item.Options : nullptr;
     auto* combo = qobject_cast<QComboBox*>(control);
     auto* group = qobject_cast<RadioGroup*>(control);
-    if ((combo || group) && !effective) throw OvException::Own(NoOptionList);
+    if ((combo || group) && !effective) throw OvException::Own(OvNoOptionList);
     if (combo) {
-        if (effective->ValueType() == OvOptionList::PrefixValues && !second) throw OvException::Own(NotEnoughControls);
+        if (effective->ValueType() == OvOptionList::PrefixValues && !second) throw OvException::Own(OvNotEnoughControls);
         combo->clear();
         for (int i = 0; i < effective->Count(); ++i) combo->addItem(ToQt(effective->Option(i).OptionText));
     }
@@ -167,7 +162,7 @@ void OvSNMPRequest2Edits::AssociateFormatted(int index, const std::string& forma
     const uint32_t syntax = Request.List.Item(index).Syntax;
     const auto count = static_cast<size_t>(FormatControlCount(format));
     if (count == 0 || edits.size() < count || std::count(edits.begin(), edits.begin() + count, nullptr) > 0)
-        throw OvException::Own(NotEnoughControls);
+        throw OvException::Own(OvNotEnoughControls);
     const std::vector<QLineEdit*> used(edits.begin(), edits.begin() + count);
     Constraints->AddRules(format, used);
     Append(index, 0, syntax, nullptr, std::vector<QWidget*>(used.begin(), used.end()));
@@ -188,7 +183,7 @@ void OvSNMPRequest2Edits::AssociateBits(int index, const std::string& bits, cons
     std::vector<int32_t> numbers = BitNumbers(bits);
     if (numbers.empty() || boxes.size() < numbers.size() ||
         std::count(boxes.begin(), boxes.begin() + numbers.size(), nullptr) > 0)
-        throw OvException::Own(NotEnoughControls);
+        throw OvException::Own(OvNotEnoughControls);
     std::vector<QWidget*> controls(boxes.begin(), boxes.begin() + static_cast<ptrdiff_t>(numbers.size()));
     Append(index, 0, syntax, nullptr, std::move(controls), std::move(numbers));
 }
@@ -246,7 +241,7 @@ void OvSNMPRequest2Edits::Show(const Association& a) {
         for (size_t i = 0; i < a.Bits.size(); ++i)
             static_cast<QCheckBox*>(a.Controls[i].data())->setChecked(BitSet(bytes, a.Bits[i]));
     } else if (auto* box = qobject_cast<QCheckBox*>(first)) {
-        if (!options && !IsBooleanSyntax(a.PartSyntax)) throw OvException::Own(BadPartSyntax);
+        if (!options && !IsBooleanSyntax(a.PartSyntax)) throw OvException::Own(OvBadPartSyntax);
         box->setChecked(options ? OptionIndex(*options, text) > 0 : text == "true");
     } else if (auto* combo = qobject_cast<QComboBox*>(first)) {
         const int index = OptionIndex(*options, text);
@@ -264,7 +259,7 @@ void OvSNMPRequest2Edits::Show(const Association& a) {
         else
             OvMultiEdit::Show(a.PartSyntax, text, bytes, a.Controls);
     } else {
-        throw OvException::Own(BadControl);
+        throw OvException::Own(OvBadControlType);
     }
 }
 
@@ -282,7 +277,7 @@ std::string OvSNMPRequest2Edits::PartBytes(const Association& a) {
         else if (IsBooleanSyntax(a.PartSyntax))
             part = box->isChecked() ? "true" : "false";
         else
-            throw OvException::Own(BadPartSyntax);
+            throw OvException::Own(OvBadPartSyntax);
     } else if (const auto* combo = qobject_cast<QComboBox*>(first)) {
         part = FromQt(combo->currentText());
         const std::string rest = a.Controls.size() > 1 ? ControlText(a.Controls[1]) : "";
@@ -293,7 +288,7 @@ std::string OvSNMPRequest2Edits::PartBytes(const Association& a) {
     } else if (const auto* edit = qobject_cast<QLineEdit*>(first)) {
         part = a.Controls.size() == 1 ? FromQt(edit->text()) : OvMultiEdit::Collect(a.PartSyntax, a.Controls);
     } else {
-        throw OvException::Own(BadControl);
+        throw OvException::Own(OvBadControlType);
     }
     if (options) part = options->TextToValue(part);
     return TextToBytes(part, a.PartSyntax);

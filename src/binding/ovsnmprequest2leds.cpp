@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t PartOutOfRange = -519;
 
 // "2" or "0,1": the byte indexes of a list, each a decimal number.
 std::vector<int> ByteIndexList(const std::string& text) {
@@ -26,7 +25,7 @@ std::vector<int> ByteIndexList(const std::string& text) {
             used = 0;
         }
         if (used == 0 || part.find_first_not_of(" \t", used) != std::string::npos || index < 0)
-            throw OvException("'" + part + "' is not a valid integer value", OvException::ConversionError);
+            throw OvException("'" + part + "' is not a valid integer value", OvConversionError);
         indexes.push_back(index);
     }
     return indexes;
@@ -127,7 +126,7 @@ void OvSNMPRequest2Leds::ShowValues() {
 }
 
 void OvSNMPRequest2Leds::SetNoData(OvSNMPLed& led) {
-    if (led.ColourMap->NoDataColour == OvSNMPLedColorMapList::NoColour) throw OvException::Own(PartOutOfRange);
+    if (led.ColourMap->NoDataColour == OvSNMPLedColorMapList::NoColour) throw OvException::Own(OvPartOutOfRange);
     led.Colour = led.ColourMap->NoDataColour;
     led.Blinking = false;
 }

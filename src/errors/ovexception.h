@@ -4,18 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "overrorcode.h"
+
 // The one exception type of the library: a text and a signed 32-bit code
-// (0 success, negative failures). Pages catch it and show Text().
+// (0 success, negative failures; the module's own codes are OvErrorCode).
+// Pages catch it and show Text().
 class OvException : public std::runtime_error {
 public:
     OvException(const std::string& text, int32_t code);
-
-    // A text that had to be a decimal number and is not. The library's
-    // tables have no code for it; it sits outside all their ranges.
-    static constexpr int32_t ConversionError = -600;
-    // A page built with settings its controls cannot take: a fault of the
-    // page's definition, raised while the page is built.
-    static constexpr int32_t PageSetupError = -601;
 
     int32_t Code() const noexcept { return code_; }
     std::string Text() const { return what(); }

@@ -1,6 +1,7 @@
 #include "ovresultmap.h"
 
 #include "ovmessagetables.h"
+#include "overrorcode.h"
 
 namespace {
 
@@ -16,5 +17,5 @@ OvMappedResult MapSnmpResult(int32_t r) {
     if (r >= 1401 && r <= 1414) return From(1100 - r, OvMessageTable::UserSecurity, r - 1401);
     if (r >= -1418 && r <= -1402) return From(r + 1201, OvMessageTable::MessageProcessing, -r - 1402);
     if (r >= -23 && r <= -1) return From(r - 400, OvMessageTable::SnmpLibrary, -r - 1);
-    return From(-528, OvMessageTable::Library, 28);
+    return From(OvUnknownCode, OvMessageTable::Library, 28);
 }

@@ -58,7 +58,7 @@ TConfigForm::~TConfigForm() {
 }
 
 void TConfigForm::Adopt(OvSNMPRequest2Edits* binding) {
-    if (FormType != NotSetUp) throw OvException("Can not change Type of a Config Form!", OvException::PageSetupError);
+    if (FormType != NotSetUp) throw OvException("Can not change Type of a Config Form!", OvPageSetupError);
     Bindings.append(binding);
 }
 
@@ -88,7 +88,7 @@ TSNMPListViewPanel* TConfigForm::SetupListView(OvSNMPRequest2Edits* binding, int
 void TConfigForm::RefreshPage() {
     if (FormType == NotSetUp || closed_) return;
     if (FormType != EditorPage && FormType != TablePage)
-        throw OvException("Refresh a Form with unknown Form Type!", OvException::PageSetupError);
+        throw OvException("Refresh a Form with unknown Form Type!", OvPageSetupError);
     OvSNMPRequest2Edits* binding = Bindings.first();
     if (CurrentBinding) CurrentBinding->Request.Alive = false;
     CurrentBinding = binding;

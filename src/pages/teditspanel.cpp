@@ -211,7 +211,7 @@ void TEditsPanel::resizeEvent(QResizeEvent* event) {
 void TEditsPanel::SetOctetItem(int row, int columns, int bitCount) {
     auto* edit = qobject_cast<QLineEdit*>(Rows.value(row).ValueControl);
     if (!edit || (Rows[row].RowKind != ReadOnlyEdit && Rows[row].RowKind != WritableEdit))
-        throw OvException("You can only assign Octet Item to a Edit!", OvException::PageSetupError);
+        throw OvException("You can only assign Octet Item to a Edit!", OvPageSetupError);
     Rows[row].Octet = OctetItem{columns, bitCount};
     edit->setReadOnly(true);
     edit->installEventFilter(this);
@@ -291,7 +291,7 @@ void TEditsPanel::SetAllChecks(bool checked) {
 }
 
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
-    if (!EditCtrl) throw OvException("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!", OvException::PageSetupError);
+    if (!EditCtrl) throw OvException("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!", OvPageSetupError);
     for (QWidget* shown : {buttons->RefreshButton, buttons->SetCheckedButton, buttons->CheckAllButton,
                            buttons->ClearChecksButton, buttons->CloseButton})
         shown->show();

@@ -59,16 +59,16 @@ void TSNMPEditorPanel::SetRowFormat(int row, const std::string& specifier) {
         r.Spec = specifier;
         Binding->AssociateFormatted(row, specifier, static_cast<QLineEdit*>(r.ValueControl));
     } else if (r.RowKind == TEditsPanel::WritableCombo) {
-        throw OvException("Can not set Var format to a ComboBox!", OvException::PageSetupError);
+        throw OvException("Can not set Var format to a ComboBox!", OvPageSetupError);
     } else {
-        throw OvException("Unknow UI Control type!", OvException::PageSetupError);
+        throw OvException("Unknow UI Control type!", OvPageSetupError);
     }
 }
 
 void TSNMPEditorPanel::SetChecked(QPushButton* button) {
     OvSNMPVarList& list = Binding->Request.List;
     const auto mode = Binding->Mode;
-    Binding->Mode = 0;
+    Binding->Mode = OvSNMPRequest2Controls::Synchronous;
     bool complete = true;
     QList<int> leftOut;
     ShowingErrors([&] {

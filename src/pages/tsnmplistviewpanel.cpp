@@ -100,7 +100,7 @@ void TSNMPListViewPanel::HideEditButton() {
 
 void TSNMPListViewPanel::CheckStatusValue(int itemIndex, const std::string& value, const char* error) {
     const QComboBox* combo = ComboOf(Editor, itemIndex);
-    if (!combo || combo->findText(ToQt(value)) < 0) throw OvException(error + value, OvException::PageSetupError);
+    if (!combo || combo->findText(ToQt(value)) < 0) throw OvException(error + value, OvPageSetupError);
 }
 
 void TSNMPListViewPanel::SetAddStatus(int itemIndex, const std::string& value) {
@@ -122,7 +122,7 @@ void TSNMPListViewPanel::SetDeleteStatus(int itemIndex, const std::string& value
 void TSNMPListViewPanel::RefreshClicked() { RefreshList(); }
 
 void TSNMPListViewPanel::RefreshList() {
-    if (Binding->Mode == 1 && Binding->Busy) return;
+    if (Binding->Mode == OvSNMPRequest2Controls::Asynchronous && Binding->Busy) return;
     ButtonPanel->EditButton->setEnabled(false);
     ButtonPanel->DeleteButton->setEnabled(false);
     ShowingErrors([this] { Binding->Get(); });
@@ -248,7 +248,7 @@ void TSNMPListViewPanel::AddDialog() {
 }
 
 void TSNMPListViewPanel::EditDialog() {
-    if (Binding->Mode == 1) {
+    if (Binding->Mode == OvSNMPRequest2Controls::Asynchronous) {
         Binding->Request.Alive = false;
         QElapsedTimer waited;
         waited.start();
@@ -286,7 +286,7 @@ void TSNMPListViewPanel::DeleteRow() {
     if (answer != MessageBox::Answer::Yes || ListPanel->DeleteStatusIndex < 0) return;
     OvSNMPVarList& list = Binding->Request.List;
     const auto mode = Binding->Mode;
-    Binding->Mode = 0;
+    Binding->Mode = OvSNMPRequest2Controls::Synchronous;
     QList<int> leftOut;
     for (int i = list.KeyCount; i < list.Count(); ++i)
         if (i != ListPanel->DeleteStatusIndex && !(list.Item(i).Access & ACC_INVALID)) {

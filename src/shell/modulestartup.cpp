@@ -32,7 +32,7 @@ int32_t Decimal(const std::string& text) {
     const long value = std::strtol(begin, &end, 10);
     const bool whole = end != begin && *end == '\0' && text.find_first_not_of(" \t") == 0;
     if (!whole || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
-        throw OvException("'" + text + "' is not a valid integer value", OvException::ConversionError);
+        throw OvException("'" + text + "' is not a valid integer value", OvConversionError);
     return static_cast<int32_t>(value);
 }
 

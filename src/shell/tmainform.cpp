@@ -82,7 +82,7 @@ private:
 std::unique_ptr<OvSNMPRequest2Edits> SummaryBinding(QWidget* owner, const OvSNMPVarDef* table, StaticText* target) {
     auto binding = std::make_unique<OvSNMPRequest2Edits>(owner);
     binding->Request.List.Assign(OvSNMPVarList(table, SVT_SV, 0));
-    binding->Mode = 0;
+    binding->Mode = OvSNMPRequest2Controls::Synchronous;
     binding->Associate(0, target);
     return binding;
 }

@@ -55,7 +55,7 @@ OvSNMPRequest::~OvSNMPRequest() {
 OvSNMPTransport& OvSNMPRequest::Transport() const {
     if (transport_) return *transport_;
     OvSNMPSession* session = OvSNMPSession::Global();
-    if (!session) throw OvException::Own(-506);
+    if (!session) throw OvException::Own(OvSessionNotCreated);
     return *session;
 }
 
@@ -85,7 +85,7 @@ OvPdu::Kind OvSNMPRequest::ReadOperation() const {
         case MVT_UMV:
             return OvPdu::Kind::GetNext;
         default:
-            throw OvException::Own(-515);
+            throw OvException::Own(OvBadItemType);
     }
 }
 
@@ -106,7 +106,7 @@ OvPdu OvSNMPRequest::BuildPdu(PduKind kind) {
                 break;
             case PduKind::ReadNext:
                 if (!List.IsReadable(i)) continue;
-                if (!table) throw OvException::Own(-510);
+                if (!table) throw OvException::Own(OvGetNextOnSingleValue);
                 vb.Oid = List.Item(i).InstanceOid;
                 break;
             case PduKind::Write:
@@ -118,7 +118,7 @@ OvPdu OvSNMPRequest::BuildPdu(PduKind kind) {
                 else if (table)
                     vb.Oid = BaseOid(i) + "." + RowIndex();
                 else
-                    throw OvException::Own(-515);
+                    throw OvException::Own(OvBadItemType);
                 vb.Syntax = static_cast<uint8_t>(List.Item(i).Syntax);
                 ValueToVb(i, vb);
                 break;
@@ -176,7 +176,7 @@ OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int
 void OvSNMPRequest::DecodeRowSuffix(const std::string& suffix) {
     std::string rest = suffix;
     for (int k = 0; k < List.KeyCount; ++k) {
-        if (rest.empty()) throw OvException::Own(-514);
+        if (rest.empty()) throw OvException::Own(OvBadKeyCount);
         if (!List.IsReadable(k)) List.Item(k).InstanceOid = BaseOid(k) + "." + suffix;
         rest = DecodeIndex(k, rest);
     }

@@ -124,11 +124,11 @@ uint32_t CountEngineBoot(const std::string& directory) {
         case OvBootCounter::Status::NoEntry:
             break;
         default:
-            throw OvException::Own(-507);
+            throw OvException::Own(OvBootCounterNotLoaded);
     }
     ++boots;
     if (OvBootCounter::Save(path, OvSNMPSession::EngineId, boots) != OvBootCounter::Status::Ok)
-        throw OvException::Own(-508);
+        throw OvException::Own(OvBootCounterNotSaved);
     return boots;
 }
 
@@ -274,7 +274,7 @@ void OvSNMPSession::DestroyGlobal() {
 void CreateGlobalSession(const std::string& directory) {
     OvSNMPSession::DestroyGlobal();
     InitialiseLibraryOnce();
-    if (!CanBindUdp()) throw OvException::Own(-506);
+    if (!CanBindUdp()) throw OvException::Own(OvSessionNotCreated);
     const uint32_t boots = CountEngineBoot(directory);
     setup_engineID(nullptr, OvSNMPSession::EngineId);
     SetLocalEngineBoots(boots);

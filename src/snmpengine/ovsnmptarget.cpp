@@ -41,7 +41,7 @@ std::string OvSNMPTarget::SessionKey() const {
 OvSNMPTarget BuildTarget(const OvSNMPRequestSettings& s) {
     OvSNMPTarget t;
     t.IpAddress = ResolveIpv4(s.Device.Address);
-    if (t.IpAddress.empty()) throw OvException::Own(-509);
+    if (t.IpAddress.empty()) throw OvException::Own(OvBadAddress);
     t.Port = s.Device.Port;
     t.Version = s.Security.Version;
     t.Retries = s.Retries;

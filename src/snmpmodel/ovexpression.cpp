@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kNullInExpression = -512;
-constexpr int32_t kBadSyntaxInExpression = -513;
-constexpr int32_t kBadLogicOperand = -1;
 
 // --- substitution ---------------------------------------------------------
 
@@ -32,7 +29,7 @@ int ReadIndex(std::string_view text, size_t& pos) {
 
 std::string Replacement(const OvSNMPVarItem& item, bool quoteStrings) {
     const std::string value = item.Options ? item.Options->TextToValue(item.Value) : item.Value;
-    if (value == OV_NULL_VALUE) throw OvException::Own(kNullInExpression);
+    if (value == OV_NULL_VALUE) throw OvException::Own(OvNullInExpression);
     switch (item.Syntax) {
         case SYN_BOOLEAN:
         case SYN_BOOL8:
@@ -54,7 +51,7 @@ std::string Replacement(const OvSNMPVarItem& item, bool quoteStrings) {
         case SYN_BCDATETIME:
             return OvNumberText::DoubleText(OvSNMPValueConverter::BcDateTimeNumber(value));
         default:
-            if (!quoteStrings) throw OvException::Own(kBadSyntaxInExpression);
+            if (!quoteStrings) throw OvException::Own(OvBadSyntaxInExpression);
             return "\"" + value + "\"";
     }
 }
@@ -107,7 +104,7 @@ double Apply(char op, double left, double right) {
         case '*':
             return left * right;
         default:
-            if (right == 0) throw OvException::Own(kBadSyntaxInExpression);
+            if (right == 0) throw OvException::Own(OvBadSyntaxInExpression);
             return left / right;
     }
 }
@@ -121,7 +118,7 @@ struct PendingOperation {
 // run as a loop and are folded from the right afterwards; only left-hand
 // sides and groups recurse.
 double Arithmetic(std::string text, int depth) {
-    if (depth > OvExpression::MaxDepth) throw OvException::Own(kBadSyntaxInExpression);
+    if (depth > OvExpression::MaxDepth) throw OvException::Own(OvBadSyntaxInExpression);
     std::vector<PendingOperation> pending;
     double value = 0;
     while (true) {
@@ -195,13 +192,13 @@ bool Comparison(std::string_view text) {
     }
     if (EqualsNoCase(text, "true")) return true;
     if (EqualsNoCase(text, "false")) return false;
-    throw OvException::General(kBadLogicOperand);
+    throw OvException::General(OvBadLogicOperand);
 }
 
 // As with arithmetic, right-hand sides are handled by the loop; "!" only
 // flips the final result.
 bool Logic(std::string text, int depth) {
-    if (depth > OvExpression::MaxDepth) throw OvException::General(kBadLogicOperand);
+    if (depth > OvExpression::MaxDepth) throw OvException::General(OvBadLogicOperand);
     bool negated = false;
     while (true) {
         text = WithLogicGroupsEvaluated(std::move(text), depth);
@@ -241,7 +238,7 @@ std::string ResultText(uint32_t syntax, double value) {
         case SYN_BCDATETIME:
             return OvSNMPValueConverter::BcDateTimeText(value);
         default:
-            throw OvException::Own(kBadSyntaxInExpression);
+            throw OvException::Own(OvBadSyntaxInExpression);
     }
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kBadSyntax = -511;
-constexpr int32_t kBadAddress = -509;
 constexpr int32_t kBadObjectIdResult = -17;
 
 std::string WithoutOptions(const OvSNMPVarItem& item) {
@@ -46,7 +44,7 @@ bool IsOctetStringSyntax(uint32_t syntax) {
 void RequireTransferable(uint32_t syntax) {
     const bool transferable =
         (syntax >= SYN_BOOLEAN && syntax <= SYN_OBJECTID) || (syntax >= SYN_IPADDRESS && syntax <= SYN_IPV6ADDRESS);
-    if (!transferable) throw OvException::Own(kBadSyntax);
+    if (!transferable) throw OvException::Own(OvBadSyntax);
 }
 
 // --- received bindings -------------------------------------------------
@@ -99,7 +97,7 @@ std::string FittingText(uint32_t syntax, const OvVb& vb) {
                        ? ""
                        : OvSNMPValueConverter::BcDateTimeText(OvSNMPValueConverter::DoubleFromBytes(vb.Bytes));
         default:
-            throw OvException::Own(kBadSyntax);
+            throw OvException::Own(OvBadSyntax);
     }
 }
 
@@ -121,12 +119,12 @@ bool LooksNumeric(const std::string& text) { return text.find_first_not_of("0123
 std::string ResolvedIpv4(const std::string& text) {
     in_addr address{};
     if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
-        if (LooksNumeric(text)) throw OvException::Own(kBadAddress);
+        if (LooksNumeric(text)) throw OvException::Own(OvBadAddress);
         addrinfo hints{};
         hints.ai_family = AF_INET;
         addrinfo* found = nullptr;
         if (text.empty() || getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0 || !found)
-            throw OvException::Own(kBadAddress);
+            throw OvException::Own(OvBadAddress);
         address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
         freeaddrinfo(found);
     }
@@ -188,7 +186,7 @@ void FillBinding(uint32_t syntax, const std::string& value, OvVb& vb) {
         case SYN_BCDATETIME:
             return vb.SetOctets(OvSNMPValueConverter::DoubleToBytes(OvSNMPValueConverter::BcDateTimeNumber(value)));
         default:
-            throw OvException::Own(kBadSyntax);
+            throw OvException::Own(OvBadSyntax);
     }
 }
 
@@ -288,7 +286,7 @@ std::vector<uint32_t> IndexIds(uint32_t syntax, const std::string& value, bool i
             break;
         }
         default:
-            throw OvException::Own(kBadSyntax);
+            throw OvException::Own(OvBadSyntax);
     }
     return ids;
 }
@@ -387,7 +385,7 @@ std::string DecodedText(uint32_t syntax, SuffixReader& reader, bool implied) {
         case SYN_NULL:
             return OV_NULL_VALUE;
         default:
-            throw OvException::Own(kBadSyntax);
+            throw OvException::Own(OvBadSyntax);
     }
 }
 

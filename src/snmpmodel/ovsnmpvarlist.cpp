@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t kOutOfRangeCode = -12;
 
 std::optional<std::string> OptionalText(const char* text) {
     return text ? std::optional<std::string>(text) : std::nullopt;
@@ -84,7 +83,7 @@ void OvSNMPVarList::AppendInstanceToOids(std::string_view suffix) {
 void OvSNMPVarList::Clear() { items_.clear(); }
 
 OvSNMPVarItem& OvSNMPVarList::Item(int index) {
-    if (index < 0 || index >= Count()) throw OvException::General(kOutOfRangeCode);
+    if (index < 0 || index >= Count()) throw OvException::General(OvIndexOutOfRange);
     return items_[static_cast<size_t>(index)];
 }
 

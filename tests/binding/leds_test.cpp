@@ -155,7 +155,7 @@ TEST_F(LedBinding, ByteListsThatAreNoNumbersAreRefused) {
             Add(list, power_);
             ADD_FAILURE() << list;
         } catch (const OvException& e) {
-            EXPECT_EQ(e.Code(), OvException::ConversionError) << list;
+            EXPECT_EQ(e.Code(), OvConversionError) << list;
         }
     }
     EXPECT_EQ(leds_.Leds.size(), 0u);

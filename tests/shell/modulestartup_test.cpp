@@ -199,7 +199,7 @@ TEST_F(Startup, NonNumericValuesEndStartUpWithAConversionError) {
             Run(parameters);
             ADD_FAILURE() << parameters.back();
         } catch (const OvException& e) {
-            EXPECT_EQ(e.Code(), OvException::ConversionError);
+            EXPECT_EQ(e.Code(), OvConversionError);
             EXPECT_NE(e.Text().find("is not a valid integer value"), std::string::npos);
         }
     }
