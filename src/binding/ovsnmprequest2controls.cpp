@@ -1,6 +1,7 @@
 #include "ovsnmprequest2controls.h"
 
 #include "messagebox.h"
+#include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
 #include "ovmessagetables.h"
@@ -38,11 +39,14 @@ std::string WithListName(std::string line, const std::string& name) {
     return line;
 }
 
-// Clears Busy however the operation is left.
-struct BusyScope {
-    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
+// A synchronous operation: Busy however it is left, and run as a
+// completion, so that nothing inside it waits for the Busy only its own end
+// can clear.
+struct SyncOperationScope {
+    explicit SyncOperationScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~SyncOperationScope() { busy_ = false; }
     bool& busy_;
+    OvBoundedWait::CompletionScope completing_;
 };
 
 }  // namespace
@@ -129,7 +133,7 @@ void OvSNMPRequest2Controls::StartAsync(const std::function<void()>& start) {
 
 void OvSNMPRequest2Controls::GetSync() {
     {
-        BusyScope busy(Busy);
+        SyncOperationScope operation(Busy);
         const std::string filter = RowFilter();
         if (IsTableList()) {
             for (bool more = Request.FetchRow(true); more; more = Request.FetchRow(false)) ShowIfAccepted(filter);
@@ -159,6 +163,8 @@ void OvSNMPRequest2Controls::GetCompleted(const OvSNMPError& record) {
         const std::string filter = RowFilter();
         if (IsTableList() && !record.Finished) {
             ShowIfAccepted(filter);
+            // Showing a row may have ended the page and this binding with it.
+            if (!*alive) return;
             if (Request.Alive) return Request.GetAsync(&GetCompletion, this, false);
         } else if (!IsTableList()) {
             ShowIfAccepted(filter);
@@ -192,7 +198,7 @@ void OvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
     if (collect) CollectValues();
     if (Mode == Synchronous) {
         {
-            BusyScope busy(Busy);
+            SyncOperationScope operation(Busy);
             Request.SetSync(false, selection, values);
             AfterSet();
         }

@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +15,7 @@
 
 #include "listview.h"
 #include "messagebox.h"
+#include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
 #include "ovsnmpcodes.h"
@@ -249,11 +248,10 @@ void TSNMPListViewPanel::AddDialog() {
 
 void TSNMPListViewPanel::EditDialog() {
     if (Binding->Mode == OvSNMPRequest2Controls::Asynchronous) {
+        // A walk still running ends at its next row instead of changing the
+        // list under the dialog.
         Binding->Request.Alive = false;
-        QElapsedTimer waited;
-        waited.start();
-        while (Binding->Busy && waited.elapsed() < EditWaitMs)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        OvBoundedWait::Until([this] { return !Binding->Busy; }, EditWaitMs);
         Binding->Request.Alive = true;
     }
     TSNMPPanel* panel = nullptr;

@@ -1,12 +1,9 @@
 #include "ovsnmprequest.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
+#include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovexpression.h"
 #include "ovnetsnmpresult.h"
@@ -14,7 +11,6 @@
 #include "ovresultmap.h"
 #include "ovsnmpsession.h"
 #include "ovsnmpvalueconverter.h"
-#include "snmpeventprocessor.h"
 
 namespace {
 
@@ -44,9 +40,7 @@ OvSNMPRequest::OvSNMPRequest() : OvSNMPRequestSettings(OvSNMPRequestSettings::Fr
 
 OvSNMPRequest::~OvSNMPRequest() {
     Alive = false;
-    const auto start = std::chrono::steady_clock::now();
-    while (Pending > 0 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(DestroyWaitMs))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, SnmpEventProcessor::IntervalMs);
+    OvBoundedWait::Until([this] { return Pending <= 0; }, DestroyWaitMs);
     // Whatever is still outstanding must never reach this object.
     if (!outstanding_.empty() && (transport_ || OvSNMPSession::Global()))
         for (const auto id : outstanding_) Transport().Cancel(id);

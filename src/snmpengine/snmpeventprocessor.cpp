@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "ovboundedwait.h"
 #include "ovsnmpsession.h"
 
 SnmpEventProcessor::SnmpEventProcessor() {
@@ -47,7 +48,12 @@ void SnmpEventProcessor::Tick() {
     QPointer<SnmpEventProcessor> alive(this);
     inTick_ = true;
     timer_.stop();
-    session->ProcessPendingEvents();
+    {
+        // Completions run here: nothing in them may wait, and a close they
+        // ask for waits until they have returned.
+        OvBoundedWait::CompletionScope completing;
+        session->ProcessPendingEvents();
+    }
     if (!alive) return;
     if (OvSNMPSession::Global() == session) {
         timer_.start();
