@@ -1,6 +1,5 @@
 #include "tconfigform.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,7 +34,7 @@ const OvOptionList kOptionLists[] = {
 
 const OvOptionList& TConfigForm::OptionList(int number) { return kOptionLists[std::clamp(number, 1, 7) - 1]; }
 
-TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
+TConfigForm::TConfigForm(QWidget* owner) : TBindingDialog(owner) {
     setWindowTitle(QStringLiteral("ConfigForm"));
     // Small at first: setting up grows it to its page.
     resize(120, 80);
@@ -57,15 +56,15 @@ TConfigForm::~TConfigForm() {
     if (ConfigForm == this) ConfigForm = nullptr;
 }
 
-void TConfigForm::Adopt(OvSNMPRequest2Edits* binding) {
+void TConfigForm::AdoptPageBinding(OvSNMPRequest2Edits* binding) {
     if (FormType != NotSetUp) throw OvException("Can not change Type of a Config Form!", OvPageSetupError);
-    Bindings.append(binding);
+    Bindings.append(Adopt(binding));
 }
 
 void TConfigForm::GrowTo(const QWidget* panel) { resize(size().expandedTo(panel->size())); }
 
 TSNMPEditorPanel* TConfigForm::SetupEditor(OvSNMPRequest2Edits* binding) {
-    Adopt(binding);
+    AdoptPageBinding(binding);
     FormType = EditorPage;
     auto* panel = new TSNMPEditorPanel(this, binding);
     panel->FitForm(this);
@@ -75,7 +74,7 @@ TSNMPEditorPanel* TConfigForm::SetupEditor(OvSNMPRequest2Edits* binding) {
 
 TSNMPListViewPanel* TConfigForm::SetupListView(OvSNMPRequest2Edits* binding, int addItem, const char* addValue,
                                                int deleteItem, const char* deleteValue) {
-    Adopt(binding);
+    AdoptPageBinding(binding);
     FormType = TablePage;
     auto* panel = new TSNMPListViewPanel(this, binding);
     panel->FitForm(this);
@@ -86,7 +85,7 @@ TSNMPListViewPanel* TConfigForm::SetupListView(OvSNMPRequest2Edits* binding, int
 }
 
 void TConfigForm::RefreshPage() {
-    if (FormType == NotSetUp || closed_) return;
+    if (FormType == NotSetUp || IsClosed()) return;
     if (FormType != EditorPage && FormType != TablePage)
         throw OvException("Refresh a Form with unknown Form Type!", OvPageSetupError);
     OvSNMPRequest2Edits* binding = Bindings.first();
@@ -100,19 +99,8 @@ void TConfigForm::RefreshPage() {
     }
 }
 
-void TConfigForm::done(int result) {
-    FormClose();
-    QDialog::done(result);
-}
-
-void TConfigForm::FormClose() {
-    if (closed_) return;
-    closed_ = true;
-    for (OvSNMPRequest2Edits* binding : Bindings) {
-        binding->Request.Alive = false;
-        while (binding->Busy) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        delete binding;
-    }
+void TConfigForm::OnFormClose() {
+    // The bindings themselves go with the dialog's close.
     Bindings.clear();
     CurrentBinding = nullptr;
 }

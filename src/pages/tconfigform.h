@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 
 #include <cstdint>
+
+#include "tbindingdialog.h"
 
 class OvOptionList;
 class OvSNMPRequest2Edits;
@@ -11,9 +12,9 @@ class TSNMPEditorPanel;
 class TSNMPListViewPanel;
 
 // The dialog of one generic page: it hosts an editor or a table panel for
-// the binding it is given, reads the page once it is shown, and on closing
-// waits until its bindings are idle before it destroys them.
-class TConfigForm : public QDialog {
+// the binding it is given, reads the page once it is shown, and closes its
+// bindings as every binding dialog does.
+class TConfigForm : public TBindingDialog {
     Q_OBJECT
 public:
     enum : uint8_t { NotSetUp = 0, EditorPage = 1, TablePage = 2 };
@@ -27,9 +28,9 @@ public:
     TSNMPListViewPanel* SetupListView(OvSNMPRequest2Edits* binding, int addItem, const char* addValue, int deleteItem,
                                       const char* deleteValue);
     void RefreshPage();
-    void FormClose();
 
     uint8_t FormType = NotSetUp;
+    // The bindings handed to the form, in order; the form owns them.
     QList<OvSNMPRequest2Edits*> Bindings;
     OvSNMPRequest2Edits* CurrentBinding = nullptr;
 
@@ -38,13 +39,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void OnFormClose() override;
 
 private:
-    void Adopt(OvSNMPRequest2Edits* binding);
+    void AdoptPageBinding(OvSNMPRequest2Edits* binding);
     void GrowTo(const QWidget* panel);
     bool shown_ = false;
-    bool closed_ = false;
 };
 
 // The dialog some page handlers keep while it is open.

@@ -1,5 +1,6 @@
 #include "tpaneltq2400gform.h"
 
+#include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovsnmpledcolormaplist.h"
 #include "ovsnmprequest2leds.h"
@@ -10,8 +11,6 @@
 #include "tjpegimage.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -123,7 +122,7 @@ TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar) : QW
     CreateLedBinding(statusBar);
 }
 
-TPanelTQ2400GForm::~TPanelTQ2400GForm() = default;
+TPanelTQ2400GForm::~TPanelTQ2400GForm() { CloseBindings(); }
 
 void TPanelTQ2400GForm::PlaceButtons() {
     const QPixmap glyphs[] = {GlyphPixmap(Glyph::JackLatchDown), GlyphPixmap(Glyph::JackLatchUp),
@@ -166,7 +165,7 @@ void TPanelTQ2400GForm::PlaceLedPanels() {
 // picture and buttons, just without live LEDs: set-up errors stay quiet.
 void TPanelTQ2400GForm::CreateLedBinding(StatusBar* statusBar) {
     try {
-        LedBinding = std::make_unique<OvSNMPRequest2Leds>(this);
+        LedBinding = bindings_.Adopt(new OvSNMPRequest2Leds(this));
         LedBinding->Request.List.Assign(OvSNMPVarList(LedSource, MVT_SV, 0));
         LedBinding->Request.List.Instance = "0";
         LedBinding->SetLedMode(2, 2);
@@ -201,22 +200,18 @@ bool TPanelTQ2400GForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPanelTQ2400GForm::FormClose() {
-    // Taken out first: the wait below runs the event loop, and a second
-    // close arriving there must find nothing left to stop.
-    std::unique_ptr<OvSNMPRequest2Leds> binding = std::move(LedBinding);
-    if (!binding) return;
-    binding->StopPolling();
-    binding->Request.Alive = false;
-    // A read in flight ends with its response or its timeout. Should the
-    // session go away first, its completion never comes: stop waiting once
-    // nothing is outstanding, or after the request's own destroy wait.
-    QElapsedTimer waited;
-    waited.start();
-    while (binding->Busy && binding->Request.Pending > 0 && waited.elapsed() < OvSNMPRequest::DestroyWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (OvBoundedWait::DeferredPastCompletion(this, [this] { FormClose(); })) return;
+    CloseBindings();
+}
+
+void TPanelTQ2400GForm::CloseBindings() {
+    if (LedBinding) LedBinding->StopPolling();
+    LedBinding = nullptr;
+    bindings_.Close();
 }
 
 void TPanelTQ2400GForm::closeEvent(QCloseEvent* event) {
-    FormClose();
+    if (OvBoundedWait::DeferredPastCompletion(this, [this] { close(); })) return event->ignore();
+    CloseBindings();
     event->accept();
 }

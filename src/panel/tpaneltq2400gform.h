@@ -3,7 +3,8 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
+
+#include "ovbindingowner.h"
 
 class OvSNMPLedColorMapList;
 class OvSNMPRequest2Leds;
@@ -39,12 +40,14 @@ public:
     QFrame* ConsoleLedPanel;
     std::array<QFrame*, PortCount> PortLedPanels{};
 
-    std::unique_ptr<OvSNMPRequest2Leds> LedBinding;
+    // Owned by the panel; nullptr once closed, or when it could not be set up.
+    OvSNMPRequest2Leds* LedBinding = nullptr;
     QToolButton* PressedButton = nullptr;
 
     void SpeedButtonClick(QToolButton* button);
     void Image1Click();
-    // Stops the LEDs, waits for a read in flight and frees the binding.
+    // Stops the LEDs, waits (bounded) for a read in flight and frees the
+    // binding; inside a completion, once the completion has returned.
     void FormClose();
 
 protected:
@@ -56,4 +59,7 @@ private:
     void PlaceLedPanels();
     QFrame* AddLedPanel(const QString& name, int left, int top);
     void CreateLedBinding(StatusBar* statusBar);
+    void CloseBindings();
+
+    OvBindingOwner bindings_;
 };

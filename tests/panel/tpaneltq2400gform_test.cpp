@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "ovboundedwait.h"
 #include "ovhextext.h"
 #include "ovsnmpledcolormaplist.h"
 #include "ovsnmprequest2leds.h"
@@ -374,6 +375,24 @@ TEST_F(PanelOnSwitch, ClosingWaitsForTheReadInFlight) {
     EXPECT_FALSE(form_->LedBinding);
     EXPECT_TRUE(Status().startsWith("Get: Ok"))
         << "the read in flight ended before the binding went: " << Status().toStdString();
+}
+
+// A close that comes while a poll's answer is handled waits until that
+// handling has returned; the panel is still whole inside it.
+TEST_F(PanelOnSwitch, AClosingAskedForInsideAPollTakesEffectAfterIt) {
+    form_->LedBinding->PollTimer.setInterval(1000000);
+    form_->show();
+    bool wholeInside = false;
+    bool closed = false;
+    form_->LedBinding->OnGetDone = [this, &wholeInside, &closed](OvSNMPRequest2Controls&, const OvSNMPError&) {
+        closed = form_->close();
+        wholeInside = form_->isVisible() && form_->LedBinding != nullptr;
+    };
+    form_->LedBinding->Get();
+    ASSERT_TRUE(OvBoundedWait::Until([this] { return !form_->isVisible(); }, 10000));
+    EXPECT_FALSE(closed) << "the close asked for inside the completion was put off";
+    EXPECT_TRUE(wholeInside);
+    EXPECT_FALSE(form_->LedBinding);
 }
 
 // Should the session end while a read is in flight, its completion never
