@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "messagebox.h"
+#include "ovaccessguard.h"
 #include "ovexception.h"
-#include "ovsnmpcodes.h"
 #include "ovsnmprequest2edits.h"
 #include "tag.h"
 #include "tctrlbtnpanel.h"
@@ -66,31 +66,27 @@ void TSNMPEditorPanel::SetRowFormat(int row, const std::string& specifier) {
 }
 
 void TSNMPEditorPanel::SetChecked(QPushButton* button) {
-    OvSNMPVarList& list = Binding->Request.List;
     const auto mode = Binding->Mode;
     Binding->Mode = OvSNMPRequest2Controls::Synchronous;
     bool complete = true;
-    QList<int> leftOut;
     ShowingErrors([&] {
         Binding->CollectValues();
-        for (int i = 0; i < Editor->Rows.size(); ++i) {
-            const TEditsPanel::Row& row = Editor->Rows[i];
-            if (!row.CheckBox->isChecked()) {
-                if (!(list.Item(i).Access & ACC_INVALID)) {
-                    list.Item(i).Access |= ACC_INVALID;
-                    leftOut.append(i);
-                }
-            } else if (IsEmpty(row.ValueControl)) {
-                complete = false;
-            }
-        }
-        if (!complete)
-            MessageBox::Show(this, QStringLiteral("Warning"), QStringLiteral("Some items are empty!"),
-                             MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
-        else
-            Binding->Set(false, false, "", nullptr);
+        complete = CheckedRowsFilled();
+        if (!complete) return;
+        OvAccessGuard leftOut(Binding->Request.List);
+        for (int i = 0; i < Editor->Rows.size(); ++i)
+            if (!Editor->Rows[i].CheckBox->isChecked()) leftOut.Skip(i);
+        Binding->Set(false, false, "", nullptr);
     });
-    for (int i : leftOut) list.Item(i).Access &= ~ACC_INVALID;
+    if (!complete)
+        MessageBox::Show(this, QStringLiteral("Warning"), QStringLiteral("Some items are empty!"),
+                         MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
     Binding->Mode = mode;
     if (complete && button && GetTag(button) == DialogTag) button->window()->close();
+}
+
+bool TSNMPEditorPanel::CheckedRowsFilled() const {
+    for (const TEditsPanel::Row& row : Editor->Rows)
+        if (row.CheckBox->isChecked() && IsEmpty(row.ValueControl)) return false;
+    return true;
 }

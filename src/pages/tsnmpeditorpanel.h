@@ -26,4 +26,8 @@ public:
     void WireEditorButtons(TCtrlBtnPanel* buttons);
 
     TEditsPanel* Editor;
+
+private:
+    // No checked row has an empty value control.
+    bool CheckedRowsFilled() const;
 };

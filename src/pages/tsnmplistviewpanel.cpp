@@ -15,10 +15,10 @@
 
 #include "listview.h"
 #include "messagebox.h"
+#include "ovaccessguard.h"
 #include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
-#include "ovsnmpcodes.h"
 #include "ovsnmprequest2edits.h"
 #include "tag.h"
 #include "tctrlbtnpanel.h"
@@ -285,18 +285,15 @@ void TSNMPListViewPanel::DeleteRow() {
     OvSNMPVarList& list = Binding->Request.List;
     const auto mode = Binding->Mode;
     Binding->Mode = OvSNMPRequest2Controls::Synchronous;
-    QList<int> leftOut;
-    for (int i = list.KeyCount; i < list.Count(); ++i)
-        if (i != ListPanel->DeleteStatusIndex && !(list.Item(i).Access & ACC_INVALID)) {
-            list.Item(i).Access |= ACC_INVALID;
-            leftOut.append(i);
-        }
     ShowingErrors([&] {
+        // The row status alone is written.
+        OvAccessGuard leftOut(list);
+        for (int i = list.KeyCount; i < list.Count(); ++i)
+            if (i != ListPanel->DeleteStatusIndex) leftOut.Skip(i);
         Binding->CollectValues();
         list.Item(ListPanel->DeleteStatusIndex).Value = ListPanel->DeleteStatusValue;
         Binding->Set(false, false, "", nullptr);
     });
-    for (int i : leftOut) list.Item(i).Access &= ~ACC_INVALID;
     RefreshList();
     Binding->Mode = mode;
 }
