@@ -10,14 +10,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
 
 namespace {
-
 
 bool IsBooleanSyntax(uint32_t syntax) { return syntax == SYN_BOOLEAN || syntax == SYN_BOOL8 || syntax == SYN_BOOL16; }
 
@@ -143,7 +141,8 @@ void OvSNMPRequest2Edits::AssociatePart(int index, int32_t offset, uint32_t part
     auto* group = qobject_cast<RadioGroup*>(control);
     if ((combo || group) && !effective) throw OvException::Own(OvNoOptionList);
     if (combo) {
-        if (effective->ValueType() == OvOptionList::PrefixValues && !second) throw OvException::Own(OvNotEnoughControls);
+        if (effective->ValueType() == OvOptionList::PrefixValues && !second)
+            throw OvException::Own(OvNotEnoughControls);
         combo->clear();
         for (int i = 0; i < effective->Count(); ++i) combo->addItem(ToQt(effective->Option(i).OptionText));
     }
@@ -370,10 +369,12 @@ void OvSNMPRequest2Edits::BeforeGet() {
 }
 
 void OvSNMPRequest2Edits::ShowValues() {
-    if (!ListView) return ShowInControls(-1);
-    AddRow();
-    // A long walk stays responsive; pages keep their actions apart by Busy.
-    QCoreApplication::processEvents();
+    // No event is processed here: a row is shown inside the read's
+    // completion, and an asynchronous walk stays responsive between rows.
+    if (ListView)
+        AddRow();
+    else
+        ShowInControls(-1);
 }
 
 void OvSNMPRequest2Edits::CollectValues() {

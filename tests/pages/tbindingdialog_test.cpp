@@ -102,7 +102,7 @@ TEST_F(BindingDialog, AdoptsAndFindsBindingsOfEveryKind) {
 }
 
 TEST_F(BindingDialog, ACloseAskedForInsideACompletionTakesEffectOnceItReturned) {
-    Watchdog watchdog(30s, "closing inside a completion");
+    Watchdog watchdog(30s, "closing inside a completion", [this] { switch_.Stop(); });
     switch_.SetDelay(100);
     CountingDialog dialog(log_);
     auto* binding = dialog.Adopt(new RowCounter(&dialog, log_));
@@ -130,7 +130,7 @@ TEST_F(BindingDialog, ACloseAskedForInsideACompletionTakesEffectOnceItReturned) 
 }
 
 TEST_F(BindingDialog, AModalDialogClosedFromItsBindingsDoneHandlerReturnsFromExec) {
-    Watchdog watchdog(30s, "a modal dialog closed from a completion");
+    Watchdog watchdog(30s, "a modal dialog closed from a completion", [this] { switch_.Stop(); });
     CountingDialog dialog(log_);
     auto* binding = dialog.Adopt(new RowCounter(&dialog, log_));
     binding->OnGetDone = [&](OvSNMPRequest2Controls&, const OvSNMPError&) { dialog.accept(); };
