@@ -26,28 +26,28 @@ enum PageExtra : uint32_t {
     ExtraOwnCaption = 256
 };
 
-struct PageDefinition {  // one page's static definition table
-    uint32_t ItemType;   // the SVT_SV/MVT_SV/MVT_FMV/MVT_UMV codes of src/snmpmodel/ovsnmpcodes.h
-    int KeyCount;
-    const OvSNMPVarDef* Vars;  // ended by a record with a null Oid, as OvSNMPVarList expects
-};
-
 struct PageFormat {
     int Item;
     const char* Format;
 };  // input rule of one item's edit
 
+struct PageDefinition {  // one page's static definition table
+    uint32_t ItemType;   // the SVT_SV/MVT_SV/MVT_FMV/MVT_UMV codes of src/snmpmodel/ovsnmpcodes.h
+    int KeyCount;
+    const OvSNMPVarDef* Vars;               // ended by a record with a null Oid, as OvSNMPVarList expects
+    std::span<const PageFormat> Formats{};  // input rules applied after the page is built
+};
+
 struct PageEntry {
-    uint8_t Depth;        // 0 = top-level menu of the menu bar
-    const char* Caption;  // the menu text, exactly
-    bool Hidden;
-    PageForm Form;
-    const char* Target;                   // see PageForm; null for Editor/Table/Menu/Separator/None
-    const PageDefinition* Definition;     // Editor/Table pages (and the RMON Control command); null otherwise
-    const char* CaptionPrefix;            // null = the caption followed by " : "
-    int RowStatus;                        // -1 = none
-    uint32_t Extras;                      // PageExtra bits
-    std::span<const PageFormat> Formats;  // input rules applied after the page is built
+    uint8_t Depth = 0;              // 0 = top-level menu of the menu bar
+    const char* Caption = nullptr;  // the menu text, exactly
+    bool Hidden = false;
+    PageForm Form = PageForm::None;
+    const char* Target = nullptr;                // see PageForm; null for Editor/Table/Menu/Separator/None
+    const PageDefinition* Definition = nullptr;  // Editor/Table pages (and the RMON Control command); null otherwise
+    const char* CaptionPrefix = nullptr;         // null = the caption followed by " : "
+    int RowStatus = -1;                          // -1 = none
+    uint32_t Extras = 0;                         // PageExtra bits
 };
 
 std::span<const PageEntry> PageCatalog();  // the whole tree, depth-first, in menu order

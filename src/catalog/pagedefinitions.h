@@ -16,6 +16,9 @@ extern const OvOptionList OptActiveCreateAndGoDestroy;
 extern const OvOptionList OptOtherDisabledEnabled;
 extern const OvOptionList OptEnable2Disable3;
 extern const OvOptionList OptOtherEnableDisable;
+extern const OvOptionList OptOtherQuerierNonQuerier;
+extern const OvOptionList OptOtherDisableEnable;
+extern const OvOptionList OptVersion1Version2;
 
 // Pages of the "Basic Configuration" menu.
 extern const PageDefinition PdAgentManagementBasicInformation;

@@ -176,6 +176,7 @@ constexpr OvSNMPVarDef kCurrentTime[] = {
     {VENDOR_ARC ".12.10.3", "Clock Reset On Reboot", SYN_INTEGER, ACC_READONLY, &OptTrueFalse},
     {},
 };
+constexpr PageFormat kCurrentTimeFormats[] = {{1, "%s{l21}"}};
 constexpr OvSNMPVarDef kSystemTime[] = {
     {VENDOR_ARC ".12.10.3", "Clock Reset On Reboot", SYN_INTEGER, ACC_READONLY, &OptTrueFalse},
     {VENDOR_ARC ".12.10.10.1", "Current Time", SYN_DISPLAYSTR, ACC_READONLY},
@@ -191,6 +192,7 @@ constexpr OvSNMPVarDef kSystemLogManagement[] = {
     {VENDOR_ARC ".12.12.4.1", "System Log Control Clear Log", SYN_INTEGER, ACC_READWRITE, &OptOtherStart},
     {},
 };
+constexpr PageFormat kSystemLogManagementFormats[] = {{2, "%i{n1x65535l5}"}};
 constexpr OvSNMPVarDef kSMTPInformationTable[] = {
     {VENDOR_ARC ".12.29.2.1", "SMTP Send Test Status", SYN_INTEGER, ACC_READONLY, &OptSuccessFailedInProcessing},
     {},
@@ -365,9 +367,9 @@ const PageDefinition PdGratuitousARPTable = {MVT_UMV, 1, kGratuitousARPTable};
 const PageDefinition PdFDBClearAllState = {SVT_SV, 0, kFDBClearAllState};
 const PageDefinition PdTrustHostTable = {MVT_UMV, 1, kTrustHostTable};
 const PageDefinition PdDeleteAllState = {SVT_SV, 0, kDeleteAllState};
-const PageDefinition PdCurrentTime = {SVT_SV, 0, kCurrentTime};
+const PageDefinition PdCurrentTime = {SVT_SV, 0, kCurrentTime, kCurrentTimeFormats};
 const PageDefinition PdSystemTime = {SVT_SV, 0, kSystemTime};
-const PageDefinition PdSystemLogManagement = {SVT_SV, 0, kSystemLogManagement};
+const PageDefinition PdSystemLogManagement = {SVT_SV, 0, kSystemLogManagement, kSystemLogManagementFormats};
 const PageDefinition PdSMTPInformationTable = {SVT_SV, 0, kSMTPInformationTable};
 const PageDefinition PdSMTPMailReceiverTable = {MVT_UMV, 1, kSMTPMailReceiverTable};
 const PageDefinition PdCableDiagnostics = {MVT_FMV, 1, kCableDiagnostics};

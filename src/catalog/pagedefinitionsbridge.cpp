@@ -33,6 +33,7 @@ constexpr OvSNMPVarDef kBridgeInformation[] = {
     {"1.3.6.1.2.1.17.4.2", "MAC Address Aging Time (10-1000000 sec)", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kBridgeInformationFormats[] = {{4, "%i{n10x1000000l7}"}};
 constexpr OvSNMPVarDef kDot1dPortTable[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.2.1.17.1.4.1.2", "IF Index", SYN_INTEGER, ACC_READONLY},
@@ -46,6 +47,7 @@ constexpr OvSNMPVarDef kConfigurationIdentification[] = {
     {VENDOR_ARC ".12.15.2.2", "Revision Level (0-65535)", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kConfigurationIdentificationFormats[] = {{0, "%s{l32}"}, {1, "%i{n0x65535l5}"}};
 constexpr OvSNMPVarDef kMSTPInstanceControl[] = {
     {VENDOR_ARC ".12.15.2.3.1.1", "MSTP Instance ID", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".12.15.2.3.1.2", "VLAN Range [1-64]", SYN_OCTETSTR, ACC_READWRITE},
@@ -73,6 +75,9 @@ constexpr OvSNMPVarDef kMSTPInstanceControl[] = {
     {VENDOR_ARC ".12.15.2.3.1.24", "Row Status", SYN_INTEGER, ACC_READWRITE, &OptActiveCreateAndGoDestroy},
     {},
 };
+constexpr PageFormat kMSTPInstanceControlFormats[] = {{1, "%s{l128}"}, {2, "%s{l128}"}, {3, "%s{l128}"},
+                                                      {4, "%s{l128}"}, {5, "%s{l128}"}, {6, "%s{l128}"},
+                                                      {7, "%s{l128}"}, {8, "%s{l128}"}, {11, "%i{n0x61440l5}"}};
 constexpr OvSNMPVarDef kPortStateInformation[] = {
     {VENDOR_ARC ".12.15.2.4.1.1", "MST Port", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".12.15.2.4.1.2", "Operate Hello Time", SYN_INTEGER, ACC_READONLY},
@@ -103,9 +108,10 @@ constexpr OvSNMPVarDef kPortMSTPInformation[] = {
 
 }  // namespace
 
-const PageDefinition PdBridgeInformation = {SVT_SV, 0, kBridgeInformation};
+const PageDefinition PdBridgeInformation = {SVT_SV, 0, kBridgeInformation, kBridgeInformationFormats};
 const PageDefinition PdDot1dPortTable = {MVT_FMV, 1, kDot1dPortTable};
-const PageDefinition PdConfigurationIdentification = {SVT_SV, 0, kConfigurationIdentification};
-const PageDefinition PdMSTPInstanceControl = {MVT_UMV, 1, kMSTPInstanceControl};
+const PageDefinition PdConfigurationIdentification = {SVT_SV, 0, kConfigurationIdentification,
+                                                      kConfigurationIdentificationFormats};
+const PageDefinition PdMSTPInstanceControl = {MVT_UMV, 1, kMSTPInstanceControl, kMSTPInstanceControlFormats};
 const PageDefinition PdPortStateInformation = {MVT_UMV, 1, kPortStateInformation};
 const PageDefinition PdPortMSTPInformation = {MVT_UMV, 2, kPortMSTPInformation};

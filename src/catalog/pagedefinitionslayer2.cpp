@@ -79,12 +79,6 @@ const OvOptionDef kShutdownDropOptions[] = {{1, "shutdown"}, {2, "drop"}, {}};
 const OvOptionList OptShutdownDrop(kShutdownDropOptions, OvOptionList::IntegerValues);
 const OvOptionDef kNormalLoopErrorOptions[] = {{1, "normal"}, {2, "loop"}, {3, "error"}, {}};
 const OvOptionList OptNormalLoopError(kNormalLoopErrorOptions, OvOptionList::IntegerValues);
-const OvOptionDef kOtherQuerierNonQuerierOptions[] = {{1, "other"}, {2, "querier"}, {3, "non-querier"}, {}};
-const OvOptionList OptOtherQuerierNonQuerier(kOtherQuerierNonQuerierOptions, OvOptionList::IntegerValues);
-const OvOptionDef kOtherDisableEnableOptions[] = {{1, "other"}, {2, "disable"}, {3, "enable"}, {}};
-const OvOptionList OptOtherDisableEnable(kOtherDisableEnableOptions, OvOptionList::IntegerValues);
-const OvOptionDef kVersion1Version2Options[] = {{1, "version-1"}, {2, "version-2"}, {}};
-const OvOptionList OptVersion1Version2(kVersion1Version2Options, OvOptionList::IntegerValues);
 const OvOptionDef kDenyNextPortDenyLowPriorityPortOptions[] = {{1, "denyNextPort"}, {2, "denyLowPriorityPort"}, {}};
 const OvOptionList OptDenyNextPortDenyLowPriorityPort(kDenyNextPortDenyLowPriorityPortOptions,
                                                       OvOptionList::IntegerValues);
@@ -120,6 +114,8 @@ constexpr OvSNMPVarDef kDeviceControl[] = {
     {VENDOR_ARC ".11.63.11.2.1.2.26", "VLAN Trunk State", SYN_INTEGER, ACC_READWRITE, &OptEnabledDisabled},
     {},
 };
+constexpr PageFormat kDeviceControlFormats[] = {
+    {4, "%i{n1x4094l4}"}, {11, "%i{n1x500l3}"}, {12, "%i{n1x2147483647l10}"}};
 constexpr OvSNMPVarDef kPortInformationTable[] = {
     {VENDOR_ARC ".11.63.11.2.2.1.1.1", "Port Index", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".11.63.11.2.2.1.1.4", "Link Status", SYN_INTEGER, ACC_READONLY, &OptOtherLinkPassLinkFail},
@@ -230,6 +226,9 @@ constexpr OvSNMPVarDef kIGMPControlTable[] = {
      &OptEnabledDisabled},
     {},
 };
+constexpr PageFormat kIGMPControlTableFormats[] = {
+    {1, "%i{n1x65535l5}"},    {2, "%i{n1x25l2}"},       {3, "%i{n1x255l3}"},     {4, "%i{n1x65535l5}"},
+    {5, "%i{n1x16711450l8}"}, {6, "%i{n1x16711450l8}"}, {7, "%i{n0x16711450l8}"}};
 constexpr OvSNMPVarDef kIGMPQueryInformation[] = {
     {VENDOR_ARC ".11.63.11.2.7.4.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".11.63.11.2.7.4.1.2", "Query Count", SYN_INTEGER, ACC_READONLY},
@@ -274,6 +273,7 @@ constexpr OvSNMPVarDef kIGMPDynamicIPMulticastMaxEntry[] = {
     {VENDOR_ARC ".11.63.11.2.7.12.1", "IGMP Dynamic IP Multicast Max Entry", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kIGMPDynamicIPMulticastMaxEntryFormats[] = {{0, "%i{n1x256l3}"}};
 constexpr OvSNMPVarDef kDHCPRelayManagement[] = {
     {VENDOR_ARC ".12.42.1.1", "DHCP Relay State", SYN_INTEGER, ACC_READWRITE, &OptEnabledDisabled},
     {VENDOR_ARC ".12.42.1.2", "DHCP Relay Hop Count", SYN_INTEGER, ACC_READWRITE},
@@ -286,6 +286,7 @@ constexpr OvSNMPVarDef kDHCPRelayManagement[] = {
     {VENDOR_ARC ".12.42.3.2.5", "DHCP Relay Option 82 Remote ID", SYN_DISPLAYSTR, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kDHCPRelayManagementFormats[] = {{1, "%i{n1x16l2}"}, {2, "%i{n0x165535l5}"}};
 constexpr OvSNMPVarDef kDHCPLocalRelayState[] = {
     {VENDOR_ARC ".11.63.11.2.24.1", "DHCP Local Relay State", SYN_INTEGER, ACC_READWRITE, &OptDisabled2Enabled3},
     {},
@@ -391,6 +392,7 @@ constexpr OvSNMPVarDef kLoopDetectControl[] = {
     {VENDOR_ARC ".11.63.11.2.21.1.3", "Loop Detect Recover Time", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kLoopDetectControlFormats[] = {{1, "%i{n1x32767l5}"}, {2, "%i{n0x1000000l7}"}};
 constexpr OvSNMPVarDef kLoopDetectPortTable[] = {
     {VENDOR_ARC ".11.63.11.2.21.2.1.1.1", "Loop Detect Port Index", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".11.63.11.2.21.2.1.1.2", "Loop Detect Port State", SYN_INTEGER, ACC_READWRITE, &OptEnabledDisabled},
@@ -437,6 +439,9 @@ constexpr OvSNMPVarDef kMLDSnoopingControl[] = {
     {VENDOR_ARC ".12.34.3.2.1.13", "MLD Snooping Version", SYN_INTEGER, ACC_READWRITE, &OptVersion1Version2},
     {},
 };
+constexpr PageFormat kMLDSnoopingControlFormats[] = {
+    {1, "%i{n1x65535l5}"},    {2, "%i{n1x25l2}"},       {3, "%i{n1x25l2}"},      {4, "%i{n1x25l2}"},
+    {5, "%i{n1x16711450l8}"}, {6, "%i{n1x16711450l8}"}, {7, "%i{n1x16711450l8}"}};
 constexpr OvSNMPVarDef kPoESystemControl[] = {
     {VENDOR_ARC ".12.24.1.1", "PoE System Power Limit", SYN_INTEGER, ACC_READWRITE},
     {VENDOR_ARC ".12.24.1.2", "PoE System Power Disconnect Method", SYN_INTEGER, ACC_READWRITE,
@@ -444,6 +449,7 @@ constexpr OvSNMPVarDef kPoESystemControl[] = {
     {VENDOR_ARC ".12.24.1.4", "PoE System LED Mode", SYN_INTEGER, ACC_READWRITE, &OptNormalPoe},
     {},
 };
+constexpr PageFormat kPoESystemControlFormats[] = {{0, "%i{n37x370l3}"}};
 constexpr OvSNMPVarDef kPoESystemInformation[] = {
     {VENDOR_ARC ".12.24.2.1", "PoE System Power Consumption", SYN_INTEGER, ACC_READONLY},
     {VENDOR_ARC ".12.24.2.2", "PoE System Power Remained", SYN_INTEGER, ACC_READONLY},
@@ -457,6 +463,7 @@ constexpr OvSNMPVarDef kPoEPortControl[] = {
     {VENDOR_ARC ".12.24.3.1.1.5", "User Defined", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kPoEPortControlFormats[] = {{4, "%i{n1000x16800l5}"}};
 constexpr OvSNMPVarDef kPoEPortInformation[] = {
     {VENDOR_ARC ".12.24.4.1.1.1", "Port Index", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".12.24.4.1.1.2", "Class", SYN_INTEGER, ACC_READONLY},
@@ -470,7 +477,7 @@ constexpr OvSNMPVarDef kPoEPortInformation[] = {
 
 }  // namespace
 
-const PageDefinition PdDeviceControl = {SVT_SV, 0, kDeviceControl};
+const PageDefinition PdDeviceControl = {SVT_SV, 0, kDeviceControl, kDeviceControlFormats};
 const PageDefinition PdPortInformationTable = {MVT_FMV, 1, kPortInformationTable};
 const PageDefinition PdPortControlTable = {MVT_UMV, 2, kPortControlTable};
 const PageDefinition PdErrorPortTable = {MVT_FMV, 1, kErrorPortTable};
@@ -485,14 +492,15 @@ const PageDefinition PdSchedulingTable = {MVT_UMV, 1, kSchedulingTable};
 const PageDefinition PdDot1pUserPriorityTable = {MVT_UMV, 1, kDot1pUserPriorityTable};
 const PageDefinition PdDot1pDefaultPriorityTable = {MVT_UMV, 1, kDot1pDefaultPriorityTable};
 const PageDefinition PdIGMPGeneralInformation = {SVT_SV, 0, kIGMPGeneralInformation};
-const PageDefinition PdIGMPControlTable = {MVT_UMV, 1, kIGMPControlTable};
+const PageDefinition PdIGMPControlTable = {MVT_UMV, 1, kIGMPControlTable, kIGMPControlTableFormats};
 const PageDefinition PdIGMPQueryInformation = {MVT_UMV, 1, kIGMPQueryInformation};
 const PageDefinition PdIGMPInformation = {MVT_UMV, 2, kIGMPInformation};
 const PageDefinition PdIGMPAccessAuthenticationTable = {MVT_UMV, 1, kIGMPAccessAuthenticationTable};
 const PageDefinition PdIGMPv3Table = {MVT_FMV, 3, kIGMPv3Table};
 const PageDefinition PdIGMPSnoopingGroupTable = {MVT_FMV, 3, kIGMPSnoopingGroupTable};
-const PageDefinition PdIGMPDynamicIPMulticastMaxEntry = {SVT_SV, 0, kIGMPDynamicIPMulticastMaxEntry};
-const PageDefinition PdDHCPRelayManagement = {SVT_SV, 0, kDHCPRelayManagement};
+const PageDefinition PdIGMPDynamicIPMulticastMaxEntry = {SVT_SV, 0, kIGMPDynamicIPMulticastMaxEntry,
+                                                         kIGMPDynamicIPMulticastMaxEntryFormats};
+const PageDefinition PdDHCPRelayManagement = {SVT_SV, 0, kDHCPRelayManagement, kDHCPRelayManagementFormats};
 const PageDefinition PdDHCPLocalRelayState = {SVT_SV, 0, kDHCPLocalRelayState};
 const PageDefinition PdDHCPLocalRelayVLANTable = {MVT_UMV, 1, kDHCPLocalRelayVLANTable};
 const PageDefinition PdCoSPriorityTable = {MVT_UMV, 1, kCoSPriorityTable};
@@ -510,13 +518,13 @@ const PageDefinition PdACLMaskDeleteAllState = {SVT_SV, 0, kACLMaskDeleteAllStat
 const PageDefinition PdCPUFilterControl = {SVT_SV, 0, kCPUFilterControl};
 const PageDefinition PdTimeRangeACLTable = {MVT_UMV, 2, kTimeRangeACLTable};
 const PageDefinition PdTimeRangeCPUACLTable = {MVT_UMV, 2, kTimeRangeCPUACLTable};
-const PageDefinition PdLoopDetectControl = {SVT_SV, 0, kLoopDetectControl};
+const PageDefinition PdLoopDetectControl = {SVT_SV, 0, kLoopDetectControl, kLoopDetectControlFormats};
 const PageDefinition PdLoopDetectPortTable = {MVT_UMV, 1, kLoopDetectPortTable};
 const PageDefinition PdAggregatorTable = {MVT_FMV, 1, kAggregatorTable};
 const PageDefinition PdAggregatorPortList = {MVT_FMV, 1, kAggregatorPortList};
 const PageDefinition PdMLDSnoopingManagement = {SVT_SV, 0, kMLDSnoopingManagement};
-const PageDefinition PdMLDSnoopingControl = {MVT_UMV, 1, kMLDSnoopingControl};
-const PageDefinition PdPoESystemControl = {SVT_SV, 0, kPoESystemControl};
+const PageDefinition PdMLDSnoopingControl = {MVT_UMV, 1, kMLDSnoopingControl, kMLDSnoopingControlFormats};
+const PageDefinition PdPoESystemControl = {SVT_SV, 0, kPoESystemControl, kPoESystemControlFormats};
 const PageDefinition PdPoESystemInformation = {SVT_SV, 0, kPoESystemInformation};
-const PageDefinition PdPoEPortControl = {MVT_UMV, 1, kPoEPortControl};
+const PageDefinition PdPoEPortControl = {MVT_UMV, 1, kPoEPortControl, kPoEPortControlFormats};
 const PageDefinition PdPoEPortInformation = {MVT_FMV, 1, kPoEPortInformation};

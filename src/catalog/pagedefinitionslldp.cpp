@@ -86,12 +86,15 @@ constexpr OvSNMPVarDef kLldpConfigurationInformation[] = {
     {"1.0.8802.1.1.2.1.1.5", "Notification Interval", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kLldpConfigurationInformationFormats[] = {
+    {0, "%i{n5x32768l5}"}, {1, "%i{n2x10l2}"}, {2, "%i{n1x10l2}"}, {3, "%i{n1x8192l4}"}, {4, "%i{n5x3600l4}"}};
 constexpr OvSNMPVarDef kLldpAddressConfiguration[] = {
     {" ", "Management Address Subtype", SYN_INTEGER, ACC_NOTACCESS},
     {" ", "Management Address", SYN_OCTETSTR, ACC_NOTACCESS},
     {"1.0.8802.1.1.2.1.1.7.1.1", "Management Address Ports TX Enable", SYN_OCTETSTR, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kLldpAddressConfigurationFormats[] = {{0, "%i{n0x512l3}"}};
 constexpr OvSNMPVarDef kLldpStatisticsInformation[] = {
     {"1.0.8802.1.1.2.1.2.1", "Statistics Remote Tables Last Change Time", SYN_TIMETICKS, ACC_READONLY},
     {"1.0.8802.1.1.2.1.2.2", "Statistics Remote Tables Inserts", SYN_GUAGE, ACC_READONLY},
@@ -270,8 +273,10 @@ constexpr OvSNMPVarDef kDot3RemoteMaxFrameSizeTable[] = {
 
 }  // namespace
 
-const PageDefinition PdLldpConfigurationInformation = {SVT_SV, 0, kLldpConfigurationInformation};
-const PageDefinition PdLldpAddressConfiguration = {MVT_UMV, 2, kLldpAddressConfiguration};
+const PageDefinition PdLldpConfigurationInformation = {SVT_SV, 0, kLldpConfigurationInformation,
+                                                       kLldpConfigurationInformationFormats};
+const PageDefinition PdLldpAddressConfiguration = {MVT_UMV, 2, kLldpAddressConfiguration,
+                                                   kLldpAddressConfigurationFormats};
 const PageDefinition PdLldpStatisticsInformation = {SVT_SV, 0, kLldpStatisticsInformation};
 const PageDefinition PdLldpTXPortTable = {MVT_FMV, 1, kLldpTXPortTable};
 const PageDefinition PdLldpRXPortTable = {MVT_FMV, 1, kLldpRXPortTable};

@@ -27,3 +27,9 @@ const OvOptionDef kEnable2Disable3Options[] = {{2, "enable"}, {3, "disable"}, {}
 const OvOptionList OptEnable2Disable3(kEnable2Disable3Options, OvOptionList::IntegerValues);
 const OvOptionDef kOtherEnableDisableOptions[] = {{1, "other"}, {2, "enable"}, {3, "disable"}, {}};
 const OvOptionList OptOtherEnableDisable(kOtherEnableDisableOptions, OvOptionList::IntegerValues);
+const OvOptionDef kOtherQuerierNonQuerierOptions[] = {{1, "other"}, {2, "querier"}, {3, "non-querier"}, {}};
+const OvOptionList OptOtherQuerierNonQuerier(kOtherQuerierNonQuerierOptions, OvOptionList::IntegerValues);
+const OvOptionDef kOtherDisableEnableOptions[] = {{1, "other"}, {2, "disable"}, {3, "enable"}, {}};
+const OvOptionList OptOtherDisableEnable(kOtherDisableEnableOptions, OvOptionList::IntegerValues);
+const OvOptionDef kVersion1Version2Options[] = {{1, "version-1"}, {2, "version-2"}, {}};
+const OvOptionList OptVersion1Version2(kVersion1Version2Options, OvOptionList::IntegerValues);

@@ -127,6 +127,9 @@ constexpr OvSNMPVarDef kAuthConfiguration[] = {
     {"1.0.8802.1.1.1.1.2.1.1.13", "Re Auth Enabled", SYN_INTEGER, ACC_READWRITE, &OptTrueFalse},
     {},
 };
+constexpr PageFormat kAuthConfigurationFormats[] = {{7, "%i{n0x65535l5}"}, {8, "%i{n1x65535l5}"},
+                                                    {9, "%i{n1x65535l5}"}, {10, "%i{n1x65535l5}"},
+                                                    {11, "%i{n1x10l2}"},   {12, "%i{n1x65535l5}"}};
 constexpr OvSNMPVarDef kAuthStatistics[] = {
     {" ", "Port Number", SYN_INTEGER, ACC_NOTACCESS},
     {"1.0.8802.1.1.1.1.2.2.1.1", "EAPOL Frames RX", SYN_COUNTER, ACC_READONLY},
@@ -209,6 +212,7 @@ constexpr OvSNMPVarDef kRADIUSControl[] = {
     {VENDOR_ARC ".12.3.2.3", "RADIUS Retransmit Attempts", SYN_GUAGE, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kRADIUSControlFormats[] = {{0, "%i{n1x255l3}"}, {1, "%i{n1x255l3}"}};
 constexpr OvSNMPVarDef kRADUISCommand[] = {
     {VENDOR_ARC ".12.3.7.1", "RADIUS Force Down Port Number", SYN_GUAGE, ACC_READWRITE},
     {VENDOR_ARC ".12.3.7.2", "RADIUS Force Down MAC Address", SYN_MACADDRESS, ACC_READWRITE},
@@ -245,6 +249,7 @@ constexpr OvSNMPVarDef kAccountingManagementBasicInformation[] = {
      &OptTrueFalse},
     {},
 };
+constexpr PageFormat kAccountingManagementBasicInformationFormats[] = {{2, "%i{n1x65535l5}"}};
 constexpr OvSNMPVarDef kAccountingServerTable[] = {
     {VENDOR_ARC ".12.3.5.3.1.1", "RADIUS Accounting Table Server Index", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".12.3.5.3.1.2", "RADIUS Accounting Table Server Address", SYN_IPADDRESS, ACC_READONLY},
@@ -283,6 +288,7 @@ constexpr OvSNMPVarDef kAACInformation[] = {
     {VENDOR_ARC ".12.5.8.2", "AAC Attempt[1..255]", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kAACInformationFormats[] = {{4, "%i{n1x255l3}"}, {5, "%i{n1x255l3}"}};
 constexpr OvSNMPVarDef kAPPAuthMethodGroup[] = {
     {VENDOR_ARC ".12.5.7.1.1", "Console Login Method", SYN_DISPLAYSTR, ACC_READWRITE},
     {VENDOR_ARC ".12.5.7.2.1", "Console Enable Method", SYN_DISPLAYSTR, ACC_READWRITE},
@@ -325,6 +331,7 @@ constexpr OvSNMPVarDef kSSHManagement[] = {
     {VENDOR_ARC ".12.6.1.7", "SSH Listened Port", SYN_INTEGER, ACC_READONLY},
     {},
 };
+constexpr PageFormat kSSHManagementFormats[] = {{2, "%i{n1x99l2}"}};
 constexpr OvSNMPVarDef kAlgorithmControl[] = {
     {VENDOR_ARC ".12.6.2.1.1", "Encryption Algorithm 3DES Admin", SYN_INTEGER, ACC_READWRITE, &OptDisabled2Enabled3},
     {VENDOR_ARC ".12.6.2.1.2", "Encryption Algorithm Blowfish Admin", SYN_INTEGER, ACC_READWRITE,
@@ -412,24 +419,25 @@ constexpr OvSNMPVarDef kDOSPrevertionControlTable[] = {
 const PageDefinition PdAuthenticationModeSettings = {SVT_SV, 0, kAuthenticationModeSettings};
 const PageDefinition PdDot1xConfiguration = {SVT_SV, 0, kDot1xConfiguration};
 const PageDefinition PdDot1xPortTable = {MVT_UMV, 1, kDot1xPortTable};
-const PageDefinition PdAuthConfiguration = {MVT_UMV, 1, kAuthConfiguration};
+const PageDefinition PdAuthConfiguration = {MVT_UMV, 1, kAuthConfiguration, kAuthConfigurationFormats};
 const PageDefinition PdAuthStatistics = {MVT_UMV, 1, kAuthStatistics};
 const PageDefinition PdAuthDiagnostics = {MVT_UMV, 1, kAuthDiagnostics};
 const PageDefinition PdAuthSessionStatistics = {MVT_FMV, 1, kAuthSessionStatistics};
 const PageDefinition PdMacBasedStateTable = {MVT_FMV, 2, kMacBasedStateTable};
 const PageDefinition PdMacBasedSessionInformation = {MVT_FMV, 2, kMacBasedSessionInformation};
-const PageDefinition PdRADIUSControl = {SVT_SV, 0, kRADIUSControl};
+const PageDefinition PdRADIUSControl = {SVT_SV, 0, kRADIUSControl, kRADIUSControlFormats};
 const PageDefinition PdRADUISCommand = {SVT_SV, 0, kRADUISCommand};
 const PageDefinition PdAuthenticationInformation = {SVT_SV, 0, kAuthenticationInformation};
 const PageDefinition PdAuthenticationTable = {MVT_FMV, 1, kAuthenticationTable};
-const PageDefinition PdAccountingManagementBasicInformation = {SVT_SV, 0, kAccountingManagementBasicInformation};
+const PageDefinition PdAccountingManagementBasicInformation = {SVT_SV, 0, kAccountingManagementBasicInformation,
+                                                               kAccountingManagementBasicInformationFormats};
 const PageDefinition PdAccountingServerTable = {MVT_FMV, 1, kAccountingServerTable};
 const PageDefinition PdAccountingServiceTable = {MVT_FMV, 1, kAccountingServiceTable};
 const PageDefinition PdAACControl = {SVT_SV, 0, kAACControl};
-const PageDefinition PdAACInformation = {SVT_SV, 0, kAACInformation};
+const PageDefinition PdAACInformation = {SVT_SV, 0, kAACInformation, kAACInformationFormats};
 const PageDefinition PdAPPAuthMethodGroup = {SVT_SV, 0, kAPPAuthMethodGroup};
 const PageDefinition PdServerGroup = {MVT_FMV, 1, kServerGroup};
-const PageDefinition PdSSHManagement = {SVT_SV, 0, kSSHManagement};
+const PageDefinition PdSSHManagement = {SVT_SV, 0, kSSHManagement, kSSHManagementFormats};
 const PageDefinition PdAlgorithmControl = {SVT_SV, 0, kAlgorithmControl};
 const PageDefinition PdAuthenticationMethod = {SVT_SV, 0, kAuthenticationMethod};
 const PageDefinition PdSafeguardGlobalManagement = {SVT_SV, 0, kSafeguardGlobalManagement};

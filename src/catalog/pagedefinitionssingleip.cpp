@@ -20,6 +20,7 @@ constexpr OvSNMPVarDef kSingleIPControl[] = {
     {VENDOR_ARC ".12.8.1.2.4", "Time Interval", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kSingleIPControlFormats[] = {{2, "%i{n100x255l3}"}, {3, "%i{n30x90l2}"}};
 constexpr OvSNMPVarDef kMyInformation[] = {
     {VENDOR_ARC ".12.8.1.1.1", "Version", SYN_DISPLAYSTR, ACC_READONLY},
     {VENDOR_ARC ".12.8.1.1.2", "Capability", SYN_DISPLAYSTR, ACC_READONLY},
@@ -56,7 +57,7 @@ constexpr OvSNMPVarDef kNeighborSwitch[] = {
 
 }  // namespace
 
-const PageDefinition PdSingleIPControl = {SVT_SV, 0, kSingleIPControl};
+const PageDefinition PdSingleIPControl = {SVT_SV, 0, kSingleIPControl, kSingleIPControlFormats};
 const PageDefinition PdMyInformation = {SVT_SV, 0, kMyInformation};
 const PageDefinition PdCandidateSwitch = {MVT_FMV, 1, kCandidateSwitch};
 const PageDefinition PdGroupInformation = {MVT_FMV, 1, kGroupInformation};

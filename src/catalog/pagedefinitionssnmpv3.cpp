@@ -61,6 +61,7 @@ constexpr OvSNMPVarDef kSNMPTargetMIBTargetAddressTable[] = {
     {"1.3.6.1.6.3.12.1.2.1.9", "Row Status", SYN_INTEGER, ACC_READWRITE, &OptRowStatus},
     {},
 };
+constexpr PageFormat kSNMPTargetMIBTargetAddressTableFormats[] = {{4, "%i{n0x255l3}"}};
 constexpr OvSNMPVarDef kTargetParameters[] = {
     {"1.3.6.1.6.3.12.1.3.1.1", "Name", SYN_DISPLAYSTR, ACC_NOTACCESS | ACC_IMPLIED},
     {"1.3.6.1.6.3.12.1.3.1.2", "MP Model", SYN_INTEGER, ACC_READWRITE},
@@ -173,7 +174,8 @@ constexpr OvSNMPVarDef kCommunityTargetAddressTable[] = {
 const PageDefinition PdSNMPEngine = {SVT_SV, 0, kSNMPEngine};
 const PageDefinition PdMessageProcessingAndDispatching = {SVT_SV, 0, kMessageProcessingAndDispatching};
 const PageDefinition PdTargetGeneralInformation = {SVT_SV, 0, kTargetGeneralInformation};
-const PageDefinition PdSNMPTargetMIBTargetAddressTable = {MVT_UMV, 1, kSNMPTargetMIBTargetAddressTable};
+const PageDefinition PdSNMPTargetMIBTargetAddressTable = {MVT_UMV, 1, kSNMPTargetMIBTargetAddressTable,
+                                                          kSNMPTargetMIBTargetAddressTableFormats};
 const PageDefinition PdTargetParameters = {MVT_UMV, 1, kTargetParameters};
 const PageDefinition PdUsmStatistics = {SVT_SV, 0, kUsmStatistics};
 const PageDefinition PdUserTable = {MVT_UMV, 2, kUserTable};

@@ -34,18 +34,21 @@ constexpr OvSNMPVarDef kDefaultUserPrioritiesOfEachPort[] = {
     {"1.3.6.1.2.1.17.6.1.2.1.1.2", "Number Traffic Classes", SYN_INTEGER, ACC_READONLY},
     {},
 };
+constexpr PageFormat kDefaultUserPrioritiesOfEachPortFormats[] = {{1, "%i{n0x7l1}"}};
 constexpr OvSNMPVarDef kRegeneratedUserPriorities[] = {
     {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.2.1.1", "User Priority", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kRegeneratedUserPrioritiesFormats[] = {{2, "%i{n0x7l1}"}};
 constexpr OvSNMPVarDef kUserPrioritiesToTrafficClass[] = {
     {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.3.1.1", "Traffic Class Priority", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.3.1.2", "Traffic Class", SYN_INTEGER, ACC_READWRITE},
     {},
 };
+constexpr PageFormat kUserPrioritiesToTrafficClassFormats[] = {{2, "%i{n0x7l1}"}};
 constexpr OvSNMPVarDef kPortOutboundAccessPriorities[] = {
     {" ", "Port", SYN_INTEGER, ACC_NOTACCESS},
     {" ", "Regenerated User Priority", SYN_INTEGER, ACC_NOTACCESS},
@@ -92,9 +95,12 @@ constexpr OvSNMPVarDef kVLANMultiplyManagement[] = {
 }  // namespace
 
 const PageDefinition PdDot1pBasicConfigure = {SVT_SV, 0, kDot1pBasicConfigure};
-const PageDefinition PdDefaultUserPrioritiesOfEachPort = {MVT_FMV, 1, kDefaultUserPrioritiesOfEachPort};
-const PageDefinition PdRegeneratedUserPriorities = {MVT_FMV, 2, kRegeneratedUserPriorities};
-const PageDefinition PdUserPrioritiesToTrafficClass = {MVT_FMV, 2, kUserPrioritiesToTrafficClass};
+const PageDefinition PdDefaultUserPrioritiesOfEachPort = {MVT_FMV, 1, kDefaultUserPrioritiesOfEachPort,
+                                                          kDefaultUserPrioritiesOfEachPortFormats};
+const PageDefinition PdRegeneratedUserPriorities = {MVT_FMV, 2, kRegeneratedUserPriorities,
+                                                    kRegeneratedUserPrioritiesFormats};
+const PageDefinition PdUserPrioritiesToTrafficClass = {MVT_FMV, 2, kUserPrioritiesToTrafficClass,
+                                                       kUserPrioritiesToTrafficClassFormats};
 const PageDefinition PdPortOutboundAccessPriorities = {MVT_FMV, 2, kPortOutboundAccessPriorities};
 const PageDefinition PdUnicastForwardingInformation = {MVT_UMV, 2, kUnicastForwardingInformation};
 const PageDefinition PdFilteringDatabase = {MVT_FMV, 1, kFilteringDatabase};

@@ -22,7 +22,7 @@ TSNMPEditorPanel* SetUp(TConfigForm& form, OvSNMPRequest2Edits* binding, const P
 }
 
 void ApplyExtras(TConfigForm& form, TSNMPEditorPanel* panel, const PageEntry& entry) {
-    for (const PageFormat& format : entry.Formats) panel->SetRowFormat(format.Item, format.Format);
+    for (const PageFormat& format : entry.Definition->Formats) panel->SetRowFormat(format.Item, format.Format);
     if (entry.Extras & ExtraValueWidth150) panel->SetValueWidth(ConfigPageBuilder::WideValueWidth);
     if (entry.Extras & ExtraPortList28)
         panel->Editor->SetOctetItem(ConfigPageBuilder::PortListRow, ConfigPageBuilder::PortListColumns,

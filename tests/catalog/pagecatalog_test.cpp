@@ -114,7 +114,6 @@ TEST(PageCatalog, TreeShapeAndFieldsAgreeWithEachForm) {
         }
         if (!page && entry.Form != PageForm::Command) {
             EXPECT_EQ(entry.RowStatus, -1);
-            EXPECT_TRUE(entry.Formats.empty());
         }
         if (entry.Form == PageForm::Dialog) {
             EXPECT_EQ(entry.Target[0], 'T');
@@ -567,7 +566,8 @@ TEST(PageDefinitions, InputRulesAndPortListsFitTheirItems) {
     const std::regex rule("%[is]\\{[^}]*\\}");
     for (const PageEntry& entry : PageCatalog()) {
         SCOPED_TRACE(entry.Caption);
-        for (const PageFormat& format : entry.Formats) {
+        if (!entry.Definition) continue;
+        for (const PageFormat& format : entry.Definition->Formats) {
             ASSERT_LT(format.Item, VarCount(*entry.Definition));
             EXPECT_TRUE(std::regex_match(format.Format, rule)) << format.Format;
             // A number rule on a text item means the rule was given to the wrong item.
@@ -705,7 +705,7 @@ TEST(PageCatalog, ExtrasOfSingledOutPages) {
 TEST(PageCatalog, DeviceControlInputRules) {
     const PageEntry& entry = Entry("Layer 2 Management > Device Control");
     std::vector<std::pair<int, std::string>> formats;
-    for (const PageFormat& format : entry.Formats) formats.emplace_back(format.Item, format.Format);
+    for (const PageFormat& format : entry.Definition->Formats) formats.emplace_back(format.Item, format.Format);
     EXPECT_EQ(formats, (std::vector<std::pair<int, std::string>>{
                            {4, "%i{n1x4094l4}"}, {11, "%i{n1x500l3}"}, {12, "%i{n1x2147483647l10}"}}));
     EXPECT_STREQ(entry.Definition->Vars[4].Caption, "Management VLAN ID");
