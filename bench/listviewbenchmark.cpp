@@ -17,6 +17,7 @@
 #include "listview.h"
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpsession.h"
+#include "ovvendor.h"
 #include "simswitch.h"
 #include "tempdir.h"
 
@@ -26,11 +27,11 @@ constexpr int Rows = 4094;
 constexpr int Window = 200;  // rows averaged at each end
 
 const OvSNMPVarDef Table[] = {
-    {"1.3.6.1.4.1.32473.99.2.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.3.6.1.4.1.32473.99.2.1.2", "VLAN Name", SYN_DISPLAYSTR, ACC_READWRITE},
-    {"1.3.6.1.4.1.32473.99.2.1.3", "Egress Ports", SYN_OCTETSTR, ACC_READWRITE},
-    {"1.3.6.1.4.1.32473.99.2.1.4", "Untagged Ports", SYN_OCTETSTR, ACC_READWRITE},
-    {"1.3.6.1.4.1.32473.99.2.1.5", "Status", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".99.2.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {VENDOR_ARC ".99.2.1.2", "VLAN Name", SYN_DISPLAYSTR, ACC_READWRITE},
+    {VENDOR_ARC ".99.2.1.3", "Egress Ports", SYN_OCTETSTR, ACC_READWRITE},
+    {VENDOR_ARC ".99.2.1.4", "Untagged Ports", SYN_OCTETSTR, ACC_READWRITE},
+    {VENDOR_ARC ".99.2.1.5", "Status", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 

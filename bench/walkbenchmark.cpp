@@ -17,6 +17,7 @@
 
 #include "ovsnmprequest.h"
 #include "ovsnmpsession.h"
+#include "ovvendor.h"
 #include "simswitch.h"
 #include "tempdir.h"
 
@@ -26,12 +27,12 @@ constexpr int kRows = 1000;
 constexpr int kRuns = 5;
 
 const OvSNMPVarDef kTable[] = {
-    {"1.3.6.1.4.1.32473.99.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.3.6.1.4.1.32473.99.1.1.2", "Name", SYN_DISPLAYSTR, ACC_READONLY},
-    {"1.3.6.1.4.1.32473.99.1.1.3", "Rate", SYN_INTEGER, ACC_READWRITE},
-    {"1.3.6.1.4.1.32473.99.1.1.4", "Octets", SYN_COUNTER, ACC_READONLY},
-    {"1.3.6.1.4.1.32473.99.1.1.5", "Address", SYN_IPADDRESS, ACC_READONLY},
-    {"1.3.6.1.4.1.32473.99.1.1.6", "Mode", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".99.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
+    {VENDOR_ARC ".99.1.1.2", "Name", SYN_DISPLAYSTR, ACC_READONLY},
+    {VENDOR_ARC ".99.1.1.3", "Rate", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".99.1.1.4", "Octets", SYN_COUNTER, ACC_READONLY},
+    {VENDOR_ARC ".99.1.1.5", "Address", SYN_IPADDRESS, ACC_READONLY},
+    {VENDOR_ARC ".99.1.1.6", "Mode", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 
@@ -78,7 +79,7 @@ double AsyncWalkSeconds(int& rows, double& cpuSeconds) {
 
 double SnmpwalkSeconds(const SimSwitch& sim, int& lines) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string out = sim.Tool("snmpwalk", "-v2c -c public -On -r 0", "1.3.6.1.4.1.32473.99.1.1.2");
+    const std::string out = sim.Tool("snmpwalk", "-v2c -c public -On -r 0", VENDOR_ARC ".99.1.1.2");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     lines = static_cast<int>(std::count(out.begin(), out.end(), '\n'));
     return seconds;

@@ -6,6 +6,7 @@
 #include "ovcalendar.h"
 #include "ovexception.h"
 #include "ovsnmpvalueconverter.h"
+#include "ovvendor.h"
 
 // First byte: the key column's syntax; second: whether it is last and
 // implied; the rest is the instance suffix.
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OvSNMPVarList list;
     list.ItemType = MVT_UMV;
     list.KeyCount = 1;
-    list.AddVariable("1.3.6.1.4.1.32473.2.1.1", "key", syntax, ACC_NOTACCESS | (implied ? ACC_IMPLIED : 0));
+    list.AddVariable(VENDOR_ARC ".2.1.1", "key", syntax, ACC_NOTACCESS | (implied ? ACC_IMPLIED : 0));
     std::string rest;
     try {
         rest = OvSNMPValueConverter::DecodeIndex(list, 0, suffix);

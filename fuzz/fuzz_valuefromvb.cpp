@@ -7,6 +7,7 @@
 #include "ovcalendar.h"
 #include "ovexception.h"
 #include "ovsnmpvalueconverter.h"
+#include "ovvendor.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t syntax = FuzzSyntax(data[0]);
     const OvVb received = BindingOf(kTags[data[1] % sizeof kTags], data + 2, size - 2);
     OvSNMPVarList list;
-    list.AddVariable("1.3.6.1.4.1.32473.1", "v", syntax, ACC_READWRITE);
+    list.AddVariable(VENDOR_ARC ".1", "v", syntax, ACC_READWRITE);
     try {
         OvSNMPValueConverter::ValueFromVb(list, 0, received);
     } catch (const OvException& e) {

@@ -5,18 +5,16 @@
 #include <QFrame>
 #include <QRegularExpression>
 
-#include <filesystem>
-
 #include "ovexception.h"
 #include "ovhextext.h"
 #include "ovoptionlist.h"
 #include "ovsnmpledcolormaplist.h"
 #include "ovsnmprequest2leds.h"
-#include "ovsnmpsession.h"
+#include "ovsnmpsettings.h"
+#include "ovvendor.h"
 #include "shape.h"
-#include "simswitch.h"
+#include "simsessiontest.h"
 #include "statuspanel.h"
-#include "tempdir.h"
 
 namespace {
 
@@ -82,7 +80,7 @@ constexpr int32_t Grey = 0x808080;
 const OvSNMPLedColour kPowerColours[] = {{0, 0}, {1, 0}, {2, Green}, {3, Green}, {4, Blue}, {5, Red}, {0, -1}};
 
 const OvSNMPVarDef kLedSource[] = {
-    {"1.3.6.1.4.1.32473.11.63.11.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", SYN_OCTETSTR, ACC_READONLY},
+    {VENDOR_ARC ".11.63.11.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", SYN_OCTETSTR, ACC_READONLY},
     {},
 };
 
@@ -359,7 +357,7 @@ TEST_F(LedBinding, ShapesFreedByTheirFormAreSkipped) {
 TEST_F(LedBinding, OptionTextsAreTurnedBackIntoTheirValuesFirst) {
     const OvOptionDef states[] = {{3, "on"}, {0x0504, "fault"}, {}};
     const OvOptionList options(states, OvOptionList::IntegerValues);
-    const OvSNMPVarDef source[] = {{"1.3.6.1.4.1.32473.1.1", "State", SYN_INTEGER, ACC_READONLY, &options}, {}};
+    const OvSNMPVarDef source[] = {{VENDOR_ARC ".1.1", "State", SYN_INTEGER, ACC_READONLY, &options}, {}};
     leds_.Request.List.Assign(OvSNMPVarList(source, MVT_SV, 0));
     Add("0,1", power_);
     struct Case {
@@ -375,15 +373,10 @@ TEST_F(LedBinding, OptionTextsAreTurnedBackIntoTheirValuesFirst) {
 }
 
 // Synchronous reads over UDP from the simulated switch.
-class LedBindingOnSwitch : public ::testing::Test {
+class LedBindingOnSwitch : public SimSessionTest {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
-        CreateGlobalSession("");
-        DefaultSettings().Device = {"127.0.0.1", static_cast<uint16_t>(switch_.Port())};
-        DefaultSettings().Security.Version = 1;
-        DefaultSettings().Security.ReadCommunity = SimSwitch::ReadCommunity;
+        SimSessionTest::SetUp();
         DefaultSettings().Timeout = 30;
         leds_ = std::make_unique<TestLeds>(&form_);
         leds_->BlinkTimer.stop();
@@ -395,14 +388,10 @@ protected:
     }
     void TearDown() override {
         leds_.reset();
-        OvSNMPSession::DestroyGlobal();
-        std::filesystem::current_path(previous_);
+        SimSessionTest::TearDown();
     }
     QColor Painted(size_t led) const { return leds_->Leds.at(led)->Shape->FillColour(); }
 
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
     QWidget form_;
     const OvSNMPLedColorMapList power_{kPowerColours, 7, 0x80, 0, Grey};
     std::unique_ptr<TestLeds> leds_;

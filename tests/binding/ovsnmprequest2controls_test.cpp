@@ -10,6 +10,7 @@
 #include "statusbar.h"
 #include "statuspanel.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <regex>
@@ -12,16 +11,15 @@
 #include "ovoptionlist.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest.h"
-#include "ovsnmpsession.h"
 #include "ovsnmpvardef.h"
 #include "ovsnmpvarlist.h"
+#include "ovvendor.h"
 #include "pagecatalog.h"
-#include "simswitch.h"
-#include "tempdir.h"
+#include "simsessiontest.h"
 
 namespace {
 
-const std::string kVendorArc = "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE);
+const std::string kVendorArc = VENDOR_ARC;
 
 std::string VendorOid(const std::string& text) {
     const std::string mark = "{vendor}";
@@ -731,22 +729,8 @@ TEST(PageCatalog, WindowCaptions) {
 
 // The pages read and write the simulated switch over SNMPv2c, as the main
 // window's configuration pages do.
-class PageOnSwitch : public ::testing::Test {
+class PageOnSwitch : public SimSessionTest {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
-        CreateGlobalSession("");
-        DefaultSettings().Device = {"127.0.0.1", static_cast<uint16_t>(switch_.Port())};
-        DefaultSettings().Security.Version = 1;
-        DefaultSettings().Security.ReadCommunity = SimSwitch::ReadCommunity;
-        DefaultSettings().Security.WriteCommunity = SimSwitch::WriteCommunity;
-    }
-    void TearDown() override {
-        OvSNMPSession::DestroyGlobal();
-        ResetDefaultSettings();
-        std::filesystem::current_path(previous_);
-    }
     static std::unique_ptr<OvSNMPRequest> Request(const std::string& path) {
         const PageDefinition& definition = *Entry(path).Definition;
         auto request = std::make_unique<OvSNMPRequest>();
@@ -760,10 +744,6 @@ protected:
         for (bool first = true; request.FetchRow(first); first = false) values.push_back(request.List.Item(item).Value);
         return values;
     }
-
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(PageOnSwitch, DeviceControlReadsEveryScalarAndShowsItsOptions) {

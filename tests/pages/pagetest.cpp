@@ -7,27 +7,8 @@
 #include "configpagebuilder.h"
 #include "ovsnmprequest2controls.h"
 #include "ovsnmprequest2edits.h"
-#include "ovsnmpsession.h"
-#include "ovsnmpsettings.h"
 #include "pagecatalog.h"
 #include "tconfigform.h"
-
-void PageTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CreateGlobalSession("");
-    DefaultSettings().Device = {"127.0.0.1", static_cast<uint16_t>(switch_.Port())};
-    DefaultSettings().Security.Version = 1;
-    DefaultSettings().Security.ReadCommunity = SimSwitch::ReadCommunity;
-    DefaultSettings().Security.WriteCommunity = SimSwitch::WriteCommunity;
-    DefaultSettings().Timeout = 100;
-}
-
-void PageTest::TearDown() {
-    OvSNMPSession::DestroyGlobal();
-    ResetDefaultSettings();
-    std::filesystem::current_path(previous_);
-}
 
 const PageEntry& PageTest::Entry(const QStringList& path) {
     std::vector<std::string> texts;
@@ -66,11 +47,4 @@ void PageTest::WhenModal(std::function<void()> action) {
         action();
     });
     timer->start();
-}
-
-std::vector<SimJournalEntry> PageTest::Sets() const {
-    std::vector<SimJournalEntry> sets;
-    for (const SimJournalEntry& entry : switch_.Journal())
-        if (entry.operation == "SET") sets.push_back(entry);
-    return sets;
 }

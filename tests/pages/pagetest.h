@@ -4,12 +4,10 @@
 
 #include <QStringList>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "simswitch.h"
-#include "tempdir.h"
+#include "simsessiontest.h"
 
 class OvSNMPRequest2Controls;
 class TConfigForm;
@@ -17,11 +15,8 @@ struct PageEntry;
 
 // Pages of the catalogue opened on a simulated switch over SNMPv2c, the
 // way the main window opens them, but without a modal loop.
-class PageTest : public ::testing::Test {
+class PageTest : public SimSessionTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // The catalogue entry at the end of a menu path, e.g. {"VLAN", "VLAN Multiply Management"}.
     static const PageEntry& Entry(const QStringList& path);
     // Builds the page, shows it and waits until its first read has ended.
@@ -30,11 +25,4 @@ protected:
     static void WaitIdle(const OvSNMPRequest2Controls& binding);
     // Runs inside the next modal loop, e.g. the Add dialog's.
     static void WhenModal(std::function<void()> action);
-
-    // The SET PDUs the switch received since the last ClearJournal.
-    std::vector<struct SimJournalEntry> Sets() const;
-
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
 };

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -19,10 +18,9 @@
 #include "ovsnmprequest2leds.h"
 #include "ovsnmpsession.h"
 #include "shape.h"
-#include "simswitch.h"
+#include "simsessiontest.h"
 #include "statusbar.h"
 #include "statuspanel.h"
-#include "tempdir.h"
 #include "tpaneltq2400gform.h"
 
 namespace {
@@ -241,27 +239,21 @@ TEST_F(PanelForm, ClosingStopsTheLedsAndFreesTheWindow) {
 
 // The panel against the simulated switch over UDP, with a LED string that
 // the test rewrites through the switch's own write path.
-class PanelOnSwitch : public ::testing::Test {
+class PanelOnSwitch : public SimSessionTest {
 protected:
     static constexpr const char* LedSuffix = ".11.63.11.2.1.1.5.0";
 
+    PanelOnSwitch() : SimSessionTest(InitialLedData()) {}
+
+    // The LED string the switch starts with, as a line of its data files.
+    static std::string InitialLedData() {
+        const std::string leds = LedString(
+            3, 4, {{1, 2, 2}, {2, 2, 0}, {3, 0, 7}, {24, 2, 5}, {25, 2, 3}, {26, 1, 3}, {27, 2, 1}, {28, 2, 5}});
+        return "{vendor}" + std::string(LedSuffix) + " hex rw \"" + OvHexText::FromBytes(leds) + "\"\n";
+    }
+
     void SetUp() override {
-        data_.Write(
-            "90-leds.txt",
-            "{vendor}" + std::string(LedSuffix) + " hex rw \"" +
-                OvHexText::FromBytes(LedString(
-                    3, 4,
-                    {{1, 2, 2}, {2, 2, 0}, {3, 0, 7}, {24, 2, 5}, {25, 2, 3}, {26, 1, 3}, {27, 2, 1}, {28, 2, 5}})) +
-                "\"\n");
-        SimSwitch::Options options;
-        options.dataPaths = {SIM_DATA_DIR, data_.File("90-leds.txt")};
-        switch_ = std::make_unique<SimSwitch>(options);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
-        CreateGlobalSession("");
-        DefaultSettings().Device = {"127.0.0.1", static_cast<uint16_t>(switch_->Port())};
-        DefaultSettings().Security.Version = 1;
-        DefaultSettings().Security.ReadCommunity = SimSwitch::ReadCommunity;
+        SimSessionTest::SetUp();
         DefaultSettings().Timeout = 30;
         bar_.AddPanel(400);
         form_ = new TPanelTQ2400GForm(nullptr, &bar_);
@@ -269,8 +261,7 @@ protected:
     }
     void TearDown() override {
         delete form_.data();
-        OvSNMPSession::DestroyGlobal();
-        std::filesystem::current_path(previous_);
+        SimSessionTest::TearDown();
     }
 
     QString Status() const { return bar_.PanelText(0); }
@@ -294,8 +285,8 @@ protected:
 
     void SetLeds(const std::string& bytes) {
         const std::string out =
-            switch_->Tool("snmpset", "-v2c -c private",
-                          SimSwitch::VendorOid(LedSuffix) + " x " + OvHexText::FromBytes(bytes).c_str());
+            switch_.Tool("snmpset", "-v2c -c private",
+                         SimSwitch::VendorOid(LedSuffix) + " x " + OvHexText::FromBytes(bytes).c_str());
         ASSERT_NE(out.find("Hex-STRING"), std::string::npos) << out;
     }
 
@@ -303,10 +294,6 @@ protected:
         for (const auto& [led, colour] : leds) EXPECT_EQ(Painted(*form_, led), Qt(colour)) << "LED " << led;
     }
 
-    TempDir data_;
-    std::unique_ptr<SimSwitch> switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
     StatusBar bar_;
     QPointer<TPanelTQ2400GForm> form_;
 };
@@ -339,7 +326,7 @@ TEST_F(PanelOnSwitch, LedsFollowTheSwitchsChangingLedString) {
                    {28, Black},
                    {29, Black}});
 
-    const auto journal = switch_->Journal();
+    const auto journal = switch_.Journal();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back().operation, "GET");
     ASSERT_EQ(journal.back().varbinds.size(), 1u);
@@ -349,7 +336,7 @@ TEST_F(PanelOnSwitch, LedsFollowTheSwitchsChangingLedString) {
 TEST_F(PanelOnSwitch, SilentSwitchDarkensAllLedsUntilItAnswersAgain) {
     ASSERT_TRUE(NextPoll());
     ExpectPainted({{0, Green}, {2, Green}});
-    switch_->SetSilent(true);
+    switch_.SetSilent(true);
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(Status().startsWith("Get: (SNMPClass) SNMP request timed out! Request: Led Status. Receive at "))
         << Status().toStdString();
@@ -357,14 +344,14 @@ TEST_F(PanelOnSwitch, SilentSwitchDarkensAllLedsUntilItAnswersAgain) {
         EXPECT_EQ(Painted(*form_, i), QColor(Qt::black)) << "LED " << i;
         EXPECT_FALSE(Led(*form_, i).Blinking);
     }
-    switch_->SetSilent(false);
+    switch_.SetSilent(false);
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(Status().startsWith("Get: Ok")) << Status().toStdString();
     ExpectPainted({{0, Green}, {1, Blue}, {2, Green}, {29, Red}});
 }
 
 TEST_F(PanelOnSwitch, ClosingWaitsForTheReadInFlight) {
-    switch_->SetDelay(150);
+    switch_.SetDelay(150);
     form_->LedBinding->PollTimer.setInterval(1000000);
     bar_.SetPanelText(0, "");
     form_->LedBinding->Get();
@@ -398,7 +385,7 @@ TEST_F(PanelOnSwitch, AClosingAskedForInsideAPollTakesEffectAfterIt) {
 // Should the session end while a read is in flight, its completion never
 // comes; closing must not wait for it for ever.
 TEST_F(PanelOnSwitch, ClosingDoesNotHangWhenTheSessionEndedFirst) {
-    switch_->SetDelay(300);
+    switch_.SetDelay(300);
     form_->LedBinding->PollTimer.setInterval(1000000);
     form_->LedBinding->Get();
     ASSERT_TRUE(form_->LedBinding->Busy);

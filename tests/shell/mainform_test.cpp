@@ -20,17 +20,15 @@
 #include "messageboxrecorder.h"
 #include "ovmessagetables.h"
 #include "ovsnmprequest2edits.h"
-#include "ovsnmpsession.h"
 #include "ovsnmpsettings.h"
 #include "pagecatalog.h"
-#include "simswitch.h"
+#include "simswitchtest.h"
 #include "statictext.h"
 #include "statusbar.h"
 #include "taboutform.h"
 #include "tconfigform.h"
 #include "tctrlbtnpanel.h"
 #include "teditspanel.h"
-#include "tempdir.h"
 #include "tmainform.h"
 #include "tpaneltq2400gform.h"
 #include "tprogressform.h"
@@ -45,11 +43,10 @@ struct Launch {
 };
 
 // The module started the way the station starts it, on the simulated switch.
-class MainWindow : public ::testing::Test {
+class MainWindow : public SimSwitchTest {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
+        SimSwitchTest::SetUp();
         std::filesystem::create_directories(dir_.File("mbf"));
         setenv("ORVANE_REGISTRY", dir_.File("registry.ini").c_str(), 1);
         dir_.Write("registry.ini", "[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("mbf/") + "\n");
@@ -62,11 +59,9 @@ protected:
     void TearDown() override {
         window_.reset();
         TMainForm::StartProgram = savedStart_;
-        OvSNMPSession::DestroyGlobal();
         OvMessageTables::RestoreBuiltIn();
-        ResetDefaultSettings();
         unsetenv("ORVANE_REGISTRY");
-        std::filesystem::current_path(previous_);
+        SimSwitchTest::TearDown();
     }
 
     // SNMPv1 or v2c: the station's file for the address carries port and version.
@@ -112,12 +107,6 @@ protected:
         if (!entry) throw std::runtime_error("no catalogue entry");
         return *entry;
     }
-    std::vector<SimJournalEntry> Sets() const {
-        std::vector<SimJournalEntry> sets;
-        for (const auto& e : switch_.Journal())
-            if (e.operation == "SET") sets.push_back(e);
-        return sets;
-    }
     // Runs action once ready() holds, checking from the event loop so that
     // the loop's own timers (the page's first read) keep running meanwhile.
     static void When(std::function<bool()> ready, std::function<void()> action) {
@@ -140,9 +129,6 @@ protected:
             },
             [action = std::move(action)] { action(qobject_cast<TConfigForm*>(QApplication::activeModalWidget())); });
     }
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
     std::unique_ptr<TMainForm> window_;
     std::vector<Launch> launches_;
     std::function<bool(const QString&, const QStringList&)> savedStart_;

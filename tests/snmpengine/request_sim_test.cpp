@@ -1,46 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <filesystem>
 #include <memory>
 
 #include "ovexception.h"
 #include "ovsnmprequest.h"
-#include "ovsnmpsession.h"
-#include "simswitch.h"
-#include "tempdir.h"
+#include "ovsnmpsettings.h"
+#include "ovvendor.h"
+#include "simsessiontest.h"
 
 namespace {
 
-#define VENDOR "1.3.6.1.4.1.32473"
-
 const OvSNMPVarDef kSystemScalars[] = {
-    {VENDOR ".11.63.11.2.1.2.2", "System IP", SYN_IPADDRESS, ACC_READWRITE},
-    {VENDOR ".11.63.11.2.1.2.3", "Subnet Mask", SYN_IPADDRESS, ACC_READWRITE},
-    {VENDOR ".11.63.11.2.1.2.4", "Default Gateway", SYN_IPADDRESS, ACC_READWRITE},
-    {VENDOR ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
-    {VENDOR ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.1.2.2", "System IP", SYN_IPADDRESS, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.1.2.3", "Subnet Mask", SYN_IPADDRESS, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.1.2.4", "Default Gateway", SYN_IPADDRESS, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 
 const OvSNMPVarDef kBandwidthControlTable[] = {
-    {VENDOR ".11.63.11.2.3.1.1.1", "QoS Bandwidth Port Index", SYN_INTEGER, ACC_NOTACCESS},
-    {VENDOR ".11.63.11.2.3.1.1.2", "QoS Bandwidth RX Rate", SYN_INTEGER, ACC_READWRITE},
-    {VENDOR ".11.63.11.2.3.1.1.3", "QoS Bandwidth TX Rate", SYN_INTEGER, ACC_READWRITE},
-    {VENDOR ".11.63.11.2.3.1.1.4", "QoS Bandwidth RADIUS RX Rate", SYN_INTEGER, ACC_READONLY},
-    {VENDOR ".11.63.11.2.3.1.1.5", "QoS Bandwidth RADIUS TX Rate", SYN_INTEGER, ACC_READONLY},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.1", "QoS Bandwidth Port Index", SYN_INTEGER, ACC_NOTACCESS},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.2", "QoS Bandwidth RX Rate", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.3", "QoS Bandwidth TX Rate", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.4", "QoS Bandwidth RADIUS RX Rate", SYN_INTEGER, ACC_READONLY},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.5", "QoS Bandwidth RADIUS TX Rate", SYN_INTEGER, ACC_READONLY},
     {},
 };
 
-class SimRequest : public ::testing::Test {
+class SimRequest : public SimSessionTest {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
-        CreateGlobalSession("");
-        DefaultSettings().Device = {"127.0.0.1", static_cast<uint16_t>(switch_.Port())};
+        SimSessionTest::SetUp();
         DefaultSettings().Security.Version = 3;
         DefaultSettings().Security.SecurityModel = 3;
         DefaultSettings().Security.SecurityLevel = 3;
@@ -50,24 +41,11 @@ protected:
         DefaultSettings().Security.AuthProtocol = 3;
         DefaultSettings().Security.PrivProtocol = 2;
     }
-    void TearDown() override {
-        OvSNMPSession::DestroyGlobal();
-        std::filesystem::current_path(previous_);
-    }
     std::unique_ptr<OvSNMPRequest> Make(const OvSNMPVarDef* table, uint8_t itemType, int keys) {
         auto r = std::make_unique<OvSNMPRequest>();
         r->List.Assign(OvSNMPVarList(table, itemType, keys));
         return r;
     }
-    static void WaitFor(const bool& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done && clock.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
 };
 
 // Walks a table through GetAsync, one row per completion.
@@ -104,7 +82,7 @@ TEST_F(SimRequest, ScalarGroupIsReadWithOneGet) {
     EXPECT_EQ(journal[0].version, "v3");
     EXPECT_EQ(journal[0].security, "shades:authPriv");
     ASSERT_EQ(journal[0].varbinds.size(), 5u);
-    EXPECT_EQ(journal[0].varbinds[3].oid, VENDOR ".11.63.11.2.1.2.16.0");
+    EXPECT_EQ(journal[0].varbinds[3].oid, VENDOR_ARC ".11.63.11.2.1.2.16.0");
 }
 
 TEST_F(SimRequest, TableIsWalkedAsynchronouslyThroughTheEventPump) {
@@ -113,7 +91,7 @@ TEST_F(SimRequest, TableIsWalkedAsynchronouslyThroughTheEventPump) {
     walker.request = r.get();
     switch_.ClearJournal();
     r->GetAsync(&AsyncWalker::Row, &walker, true);
-    WaitFor(walker.finished);
+    WaitFor([&] { return walker.finished; });
     ASSERT_TRUE(walker.finished);
     EXPECT_EQ(walker.rxRates.size(), 28u);
     EXPECT_EQ(walker.rxRates.front().substr(0, 2), "1:");
@@ -139,10 +117,10 @@ TEST_F(SimRequest, WriteOfSelectedItemsSendsOnlyThem) {
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0].operation, "SET");
     ASSERT_EQ(journal[0].varbinds.size(), 2u);
-    EXPECT_EQ(journal[0].varbinds[0].oid, VENDOR ".11.63.11.2.1.2.16.0");
+    EXPECT_EQ(journal[0].varbinds[0].oid, VENDOR_ARC ".11.63.11.2.1.2.16.0");
     EXPECT_EQ(journal[0].varbinds[0].type, "INTEGER");
     EXPECT_EQ(journal[0].varbinds[0].value, "2");
-    EXPECT_EQ(journal[0].varbinds[1].oid, VENDOR ".11.63.11.2.1.2.7.0");
+    EXPECT_EQ(journal[0].varbinds[1].oid, VENDOR_ARC ".11.63.11.2.1.2.7.0");
     EXPECT_EQ(journal[0].varbinds[1].value, "3");
     auto check = Make(kSystemScalars, SVT_SV, 0);
     check->FetchRow(true);
@@ -159,7 +137,7 @@ TEST_F(SimRequest, AgentGoingSilentInTheMiddleOfAWalkEndsItWithATimeout) {
         if (rows == 3) switch_.SetSilent(true);
     };
     r->GetAsync(&AsyncWalker::Row, &walker, true);
-    WaitFor(walker.finished);
+    WaitFor([&] { return walker.finished; });
     ASSERT_TRUE(walker.finished);
     EXPECT_EQ(walker.rxRates.size(), 3u);
     EXPECT_EQ(walker.codes.back(), -405);
@@ -167,7 +145,7 @@ TEST_F(SimRequest, AgentGoingSilentInTheMiddleOfAWalkEndsItWithATimeout) {
 }
 
 TEST_F(SimRequest, AgentErrorForOneObjectIsReported) {
-    switch_.SetErrorFor(VENDOR ".11.63.11.2.1.2.16.0", 5);
+    switch_.SetErrorFor(VENDOR_ARC ".11.63.11.2.1.2.16.0", 5);
     auto r = Make(kSystemScalars, SVT_SV, 0);
     try {
         r->FetchRow(true);

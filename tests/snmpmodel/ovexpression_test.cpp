@@ -4,6 +4,7 @@
 
 #include "ovcalendar.h"
 #include "ovexception.h"
+#include "ovvendor.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     void TearDown() override { OvCalendar::SetClock({}); }
 
     int Add(uint32_t syntax, const std::string& value, const OvOptionList* options = nullptr) {
-        list_.AddVariable("1.3.6.1.4.1.32473.9." + std::to_string(list_.Count()), "v", syntax, ACC_READONLY, options);
+        list_.AddVariable(VENDOR_ARC ".9." + std::to_string(list_.Count()), "v", syntax, ACC_READONLY, options);
         list_.Item(list_.Count() - 1).Value = value;
         return list_.Count() - 1;
     }

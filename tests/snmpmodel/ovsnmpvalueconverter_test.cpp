@@ -6,6 +6,7 @@
 
 #include "ovcalendar.h"
 #include "ovexception.h"
+#include "ovvendor.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ std::string Describe(const OvVb& vb) {
 
 OvSNMPVarList OneVariable(uint32_t syntax, const OvOptionList* options = nullptr) {
     OvSNMPVarList list;
-    list.AddVariable("1.3.6.1.4.1.32473.1", "value", syntax, ACC_READWRITE, options);
+    list.AddVariable(VENDOR_ARC ".1", "value", syntax, ACC_READWRITE, options);
     return list;
 }
 
@@ -89,9 +90,9 @@ std::string Sent(uint32_t syntax, const std::string& value) {
     OvSNMPVarList list = OneVariable(syntax);
     list.Item(0).Value = value;
     OvVb vb;
-    vb.Oid = "1.3.6.1.4.1.32473.1.0";
+    vb.Oid = VENDOR_ARC ".1.0";
     OvSNMPValueConverter::ValueToVb(list, 0, vb);
-    EXPECT_EQ(vb.Oid, "1.3.6.1.4.1.32473.1.0");
+    EXPECT_EQ(vb.Oid, VENDOR_ARC ".1.0");
     return Describe(vb);
 }
 
@@ -231,7 +232,7 @@ TEST(OvSNMPValueConverter, ReadAndWriteAgreeForEverySyntax) {
         {SYN_MACADDRESS, "001A2B3C4D5E", ""},
         {SYN_IPV6ADDRESS, "FE800000000000000000000000000001", ""},
         {SYN_DISPLAYSTR, "Port \xE9", ""},
-        {SYN_OBJECTID, "1.3.6.1.4.1.32473", ""},
+        {SYN_OBJECTID, VENDOR_ARC, ""},
         {SYN_IPADDRESS, "255.255.255.255", ""},
         {SYN_DOUBLE, "3.14159265358979", ""},
         {SYN_DATETIME, "2026-12-10,10:38:21.5,-3:30", ""},
@@ -341,7 +342,7 @@ OvSNMPVarList KeyList(uint32_t syntax, bool lastAndImplied) {
     OvSNMPVarList list;
     list.ItemType = MVT_UMV;
     list.KeyCount = 1;
-    list.AddVariable("1.3.6.1.4.1.32473.2.1.1", "key", syntax, ACC_NOTACCESS | (lastAndImplied ? ACC_IMPLIED : 0));
+    list.AddVariable(VENDOR_ARC ".2.1.1", "key", syntax, ACC_NOTACCESS | (lastAndImplied ? ACC_IMPLIED : 0));
     return list;
 }
 
