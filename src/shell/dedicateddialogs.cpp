@@ -16,6 +16,10 @@ void DedicatedDialogs::Register(std::string_view className, Factory factory) {
     Registry()[std::string(className)] = std::move(factory);
 }
 
+void DedicatedDialogs::Unregister(std::string_view className) {
+    if (const auto found = Registry().find(className); found != Registry().end()) Registry().erase(found);
+}
+
 const DedicatedDialogs::Factory* DedicatedDialogs::Find(std::string_view className) {
     if (className.empty()) return nullptr;
     const auto found = Registry().find(className);

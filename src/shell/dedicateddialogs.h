@@ -7,13 +7,15 @@ class QDialog;
 class QWidget;
 
 // The dialogs of their own that some menu entries open, found by class name.
-// A feature registers its dialog once; an entry whose dialog is not
-// registered stays disabled in the menu.
+// RegisterDedicatedDialogs fills it before the menus are built; an entry
+// whose dialog is not registered stays disabled in the menu.
 class DedicatedDialogs {
 public:
     using Factory = std::function<QDialog*(QWidget* owner)>;
 
+    // A second registration of a name replaces the first.
     static void Register(std::string_view className, Factory factory);
+    static void Unregister(std::string_view className);
     // nullptr when no dialog of that name is registered.
     static const Factory* Find(std::string_view className);
 };

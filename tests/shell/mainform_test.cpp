@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -16,7 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "dedicateddialogs.h"
 #include "messageboxrecorder.h"
 #include "ovmessagetables.h"
 #include "ovsnmprequest2edits.h"
@@ -41,6 +44,31 @@ struct Launch {
     QString program;
     QStringList arguments;
 };
+
+// For as long as it lives, className opens the dialog that factory makes
+// (a null factory: no dialog); then the registration before comes back.
+class DialogRegistration {
+public:
+    DialogRegistration(std::string className, DedicatedDialogs::Factory factory) : className_(std::move(className)) {
+        if (const DedicatedDialogs::Factory* found = DedicatedDialogs::Find(className_)) saved_ = *found;
+        Apply(std::move(factory));
+    }
+    ~DialogRegistration() { Apply(saved_); }
+    DialogRegistration(const DialogRegistration&) = delete;
+    DialogRegistration& operator=(const DialogRegistration&) = delete;
+
+private:
+    void Apply(DedicatedDialogs::Factory factory) const {
+        if (factory)
+            DedicatedDialogs::Register(className_, std::move(factory));
+        else
+            DedicatedDialogs::Unregister(className_);
+    }
+    std::string className_;
+    DedicatedDialogs::Factory saved_;
+};
+
+QDialog* StandIn(QWidget* owner) { return new QDialog(owner); }
 
 // The module started the way the station starts it, on the simulated switch.
 class MainWindow : public SimSwitchTest {
@@ -312,15 +340,11 @@ TEST_F(MainWindow, HelpOpensTheHelpFileBesideTheExecutable) {
     EXPECT_TRUE(opened.endsWith("/TQ-2400 R2 Oct 08 d 4b corvue.hlp")) << opened.toStdString();
 }
 
-TEST_F(MainWindow, MenuEntriesRunTheirPagesAndDialogsWaitForTheirFeature) {
+TEST_F(MainWindow, MenuEntriesRunTheirPages) {
     OpenCommunity("1");
     window_->MenuAction({"Basic Configuration", "MIB II", "ARP Table"})->trigger();
     ASSERT_EQ(launches_.size(), 1u);
     EXPECT_EQ(launches_[0].arguments.last(), "/TMIB_ARP");
-    // A dedicated dialog that no feature has registered cannot be chosen.
-    QAction* networkTime = window_->MenuAction({"Basic Configuration", "Time Management", "Network Time"});
-    ASSERT_NE(networkTime, nullptr);
-    EXPECT_FALSE(networkTime->isEnabled());
     // A hidden entry is part of the menu but never shown.
     QAction* collisions = window_->MenuAction({"Basic Configuration", "EtherLike-MIB", "Dot3 Collisions"});
     ASSERT_NE(collisions, nullptr);
@@ -333,6 +357,40 @@ TEST_F(MainWindow, MenuEntriesRunTheirPagesAndDialogsWaitForTheirFeature) {
     });
     window_->MenuAction({"Basic Configuration", "Agent Management", "Basic Management"})->trigger();
     EXPECT_TRUE(sawPage);
+}
+
+TEST_F(MainWindow, ADialogEntryCanBeChosenOnlyWhileItsClassIsRegistered) {
+    const QStringList path = {"Basic Configuration", "Time Management", "Network Time"};
+    {
+        const DialogRegistration standIn("TfrmNetwroktime", StandIn);
+        OpenCommunity("1");
+        ASSERT_NE(window_->MenuAction(path), nullptr);
+        EXPECT_TRUE(window_->MenuAction(path)->isEnabled());
+    }
+    const DialogRegistration none("TfrmNetwroktime", nullptr);
+    window_.reset();
+    OpenCommunity("1");
+    EXPECT_FALSE(window_->MenuAction(path)->isEnabled());
+}
+
+TEST_F(MainWindow, ARegisteredDialogOpensModallyCaptionedWithItsPrefixAndTheAddressAndGoesWhenItCloses) {
+    const DialogRegistration standIn("TfrmNetwroktime", StandIn);
+    OpenCommunity("1");
+    QPointer<QWidget> shown;
+    bool modal = false;
+    QString caption;
+    When([] { return QApplication::activeModalWidget() != nullptr; },
+         [&] {
+             shown = QApplication::activeModalWidget();
+             modal = shown->isModal() && shown->inherits("QDialog");
+             caption = shown->windowTitle();
+             shown->close();
+         });
+    window_->MenuAction({"Basic Configuration", "Time Management", "Network Time"})->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(caption, "Network Time: 127.0.0.1");
+    // Destroyed as soon as it closed.
+    EXPECT_TRUE(shown.isNull());
 }
 
 TEST(AboutBox, ShowsTheModuleAndRevealsTheBuildOnShiftAltF3) {
