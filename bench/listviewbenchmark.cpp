@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int Rows = 4094;
-constexpr int Window = 200;  // rows averaged at each end
+constexpr int kRows = 4094;
+constexpr int kWindow = 200;  // rows averaged at each end
 
-const OvSNMPVarDef Table[] = {
+const OvSNMPVarDef kTable[] = {
     {VENDOR_ARC ".99.2.1.1", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".99.2.1.2", "VLAN Name", SYN_DISPLAYSTR, ACC_READWRITE},
     {VENDOR_ARC ".99.2.1.3", "Egress Ports", SYN_OCTETSTR, ACC_READWRITE},
@@ -42,7 +42,7 @@ std::string TableData() {
            "  column 4 hex rw \"0f 00 00 00\"\n"
            "  column 5 integer rw 1\n"
            "  rows [1-" +
-           std::to_string(Rows) +
+           std::to_string(kRows) +
            "]\n"
            "end\n";
 }
@@ -72,13 +72,13 @@ int main(int argc, char** argv) {
     view.resize(600, 400);
     form.show();
     std::vector<qint64> rowAt;  // nanoseconds from the start at which each row arrived
-    rowAt.reserve(Rows);
+    rowAt.reserve(kRows);
     QElapsedTimer clock;
     QObject::connect(view.model(), &QAbstractItemModel::rowsInserted, [&] { rowAt.push_back(clock.nsecsElapsed()); });
     bool done = false;
     {
         OvSNMPRequest2Edits binding(&form);
-        binding.Request.List.Assign(OvSNMPVarList(Table, MVT_UMV, 1));
+        binding.Request.List.Assign(OvSNMPVarList(kTable, MVT_UMV, 1));
         binding.BindListView(&view, false);
         binding.OnGetDone = [&done](OvSNMPRequest2Controls&, const OvSNMPError&) { done = true; };
         clock.start();
@@ -89,12 +89,12 @@ int main(int argc, char** argv) {
     OvSNMPSession::DestroyGlobal();
 
     const size_t n = rowAt.size();
-    std::printf("list view from an asynchronous walk: %zu of %d rows, %d columns, %.3f s\n", n, Rows,
+    std::printf("list view from an asynchronous walk: %zu of %d rows, %d columns, %.3f s\n", n, kRows,
                 view.ColumnCount(), seconds);
     std::printf("rows per second: %.0f\n", n / seconds);
-    if (n > 2 * Window) {
-        std::printf("time per row, first %d rows: %.1f us\n", Window, MicrosPerRow(rowAt, 0, Window));
-        std::printf("time per row, last %d rows:  %.1f us\n", Window, MicrosPerRow(rowAt, n - Window - 1, n - 1));
+    if (n > 2 * kWindow) {
+        std::printf("time per row, first %d rows: %.1f us\n", kWindow, MicrosPerRow(rowAt, 0, kWindow));
+        std::printf("time per row, last %d rows:  %.1f us\n", kWindow, MicrosPerRow(rowAt, n - kWindow - 1, n - 1));
     }
-    return n == size_t(Rows) ? 0 : 1;
+    return n == size_t(kRows) ? 0 : 1;
 }

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 namespace {
-constexpr const char* TagProperty = "ovTag";
+constexpr const char* kTagProperty = "ovTag";
 }
 
-int GetTag(const QWidget* widget) { return widget->property(TagProperty).toInt(); }
+int GetTag(const QWidget* widget) { return widget->property(kTagProperty).toInt(); }
 
-void SetTag(QWidget* widget, int tag) { widget->setProperty(TagProperty, tag); }
+void SetTag(QWidget* widget, int tag) { widget->setProperty(kTagProperty, tag); }

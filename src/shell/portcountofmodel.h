@@ -4,7 +4,7 @@
 #include <string>
 
 // The model this module is built for; it never asks the switch.
-inline constexpr const char* ModuleModelName = "TQ-2400G";
+inline constexpr const char* kModuleModelName = "TQ-2400G";
 
 // Front-panel ports of a model of the family (letter case ignored), 0 for
 // a name that is not one of them.

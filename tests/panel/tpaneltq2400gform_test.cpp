@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t Black = 0x000000, Orange = 0x4080FF, Green = 0x00FF00, Blue = 0xFF0000, Red = 0x0000FF;
+constexpr int32_t kBlack = 0x000000, kOrange = 0x4080FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kRed = 0x0000FF;
 
 QColor Qt(int32_t colour) { return OvSNMPRequest2Leds::ToColour(colour); }
 
@@ -148,15 +148,15 @@ TEST(PanelColourMaps, CodesMapToTheirColours) {
                                            &TPanelTQ2400GForm::CopperPortColours(),
                                            &TPanelTQ2400GForm::ComboPortColours()};
     const int32_t expected[][7] = {
-        {Black, Black, Green, Green, Blue, Red, Black},
-        {Orange, Orange, Green, Green, Green, Red, Black},
-        {Black, Orange, Orange, Green, Green, Red, Black},
+        {kBlack, kBlack, kGreen, kGreen, kBlue, kRed, kBlack},
+        {kOrange, kOrange, kGreen, kGreen, kGreen, kRed, kBlack},
+        {kBlack, kOrange, kOrange, kGreen, kGreen, kRed, kBlack},
     };
     for (int m = 0; m < 3; ++m) {
         EXPECT_EQ(maps[m]->ValueMask, 7);
         EXPECT_EQ(maps[m]->BlinkMask, 0x80);
-        EXPECT_EQ(maps[m]->OffColour, Black);
-        EXPECT_EQ(maps[m]->NoDataColour, Black);
+        EXPECT_EQ(maps[m]->OffColour, kBlack);
+        EXPECT_EQ(maps[m]->NoDataColour, kBlack);
         for (int code = 0; code < 7; ++code)
             EXPECT_EQ(maps[m]->LookupColour(static_cast<uint8_t>(code)), expected[m][code])
                 << "map " << m << " code " << code;
@@ -175,19 +175,19 @@ TEST_F(PanelForm, LedStringsLightTheRightLeds) {
     std::string fifty = LedString(3, 3, {{24, 2, 2}, {25, 2, 3}});
     fifty.resize(50);
     const ValueCase cases[] = {
-        {"port 2 blinking green", LedString(0, 0, {{2, 0x82, 2}}), 3, Green, true},
-        {"port 2 no data", LedString(0, 0, {{2, 1, 2}}), 3, Black, false},
-        {"power blue", LedString(4, 0, {}), 0, Blue, false},
-        {"power blinking red", LedString(0x85, 0, {}), 0, Red, true},
-        {"console green", LedString(0, 3, {}), 1, Green, false},
-        {"port 1 at 10 Mbps", LedString(0, 0, {{1, 2, 0}}), 2, Orange, false},
-        {"port 24 error", LedString(0, 0, {{24, 2, 5}}), 25, Red, false},
-        {"port 25 from bytes 50 and 51", LedString(0, 0, {{25, 2, 3}}), 26, Green, false},
-        {"port 25 code 0 is dark", LedString(0, 0, {{25, 2, 0}}), 26, Black, false},
-        {"port 28 from bytes 56 and 57", LedString(0, 0, {{28, 0x82, 1}}), 29, Orange, true},
-        {"50 bytes: port 24 still lit", fifty, 25, Green, false},
-        {"50 bytes: port 25 dark", fifty, 26, Black, false},
-        {"50 bytes: port 28 dark", fifty, 29, Black, false},
+        {"port 2 blinking green", LedString(0, 0, {{2, 0x82, 2}}), 3, kGreen, true},
+        {"port 2 no data", LedString(0, 0, {{2, 1, 2}}), 3, kBlack, false},
+        {"power blue", LedString(4, 0, {}), 0, kBlue, false},
+        {"power blinking red", LedString(0x85, 0, {}), 0, kRed, true},
+        {"console green", LedString(0, 3, {}), 1, kGreen, false},
+        {"port 1 at 10 Mbps", LedString(0, 0, {{1, 2, 0}}), 2, kOrange, false},
+        {"port 24 error", LedString(0, 0, {{24, 2, 5}}), 25, kRed, false},
+        {"port 25 from bytes 50 and 51", LedString(0, 0, {{25, 2, 3}}), 26, kGreen, false},
+        {"port 25 code 0 is dark", LedString(0, 0, {{25, 2, 0}}), 26, kBlack, false},
+        {"port 28 from bytes 56 and 57", LedString(0, 0, {{28, 0x82, 1}}), 29, kOrange, true},
+        {"50 bytes: port 24 still lit", fifty, 25, kGreen, false},
+        {"50 bytes: port 25 dark", fifty, 26, kBlack, false},
+        {"50 bytes: port 28 dark", fifty, 29, kBlack, false},
     };
     for (const ValueCase& c : cases) {
         form_->LedBinding->ResetLeds();
@@ -301,30 +301,30 @@ protected:
 TEST_F(PanelOnSwitch, LedsFollowTheSwitchsChangingLedString) {
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(Status().startsWith("Get: Ok Request: Led Status. Receive at ")) << Status().toStdString();
-    ExpectPainted({{0, Green},
-                   {1, Blue},
-                   {2, Green},
-                   {3, Orange},
-                   {4, Black},
-                   {25, Red},
-                   {26, Green},
-                   {27, Black},
-                   {28, Orange},
-                   {29, Red},
-                   {10, Black}});
+    ExpectPainted({{0, kGreen},
+                   {1, kBlue},
+                   {2, kGreen},
+                   {3, kOrange},
+                   {4, kBlack},
+                   {25, kRed},
+                   {26, kGreen},
+                   {27, kBlack},
+                   {28, kOrange},
+                   {29, kRed},
+                   {10, kBlack}});
 
     SetLeds(LedString(5, 0, {{1, 2, 5}, {3, 2, 2}, {25, 2, 0}, {26, 2, 2}}));
     ASSERT_TRUE(NextPoll());
-    ExpectPainted({{0, Red},
-                   {1, Black},
-                   {2, Red},
-                   {3, Black},
-                   {4, Green},
-                   {25, Black},
-                   {26, Black},
-                   {27, Orange},
-                   {28, Black},
-                   {29, Black}});
+    ExpectPainted({{0, kRed},
+                   {1, kBlack},
+                   {2, kRed},
+                   {3, kBlack},
+                   {4, kGreen},
+                   {25, kBlack},
+                   {26, kBlack},
+                   {27, kOrange},
+                   {28, kBlack},
+                   {29, kBlack}});
 
     const auto journal = switch_.Journal();
     ASSERT_FALSE(journal.empty());
@@ -335,7 +335,7 @@ TEST_F(PanelOnSwitch, LedsFollowTheSwitchsChangingLedString) {
 
 TEST_F(PanelOnSwitch, SilentSwitchDarkensAllLedsUntilItAnswersAgain) {
     ASSERT_TRUE(NextPoll());
-    ExpectPainted({{0, Green}, {2, Green}});
+    ExpectPainted({{0, kGreen}, {2, kGreen}});
     switch_.SetSilent(true);
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(Status().startsWith("Get: (SNMPClass) SNMP request timed out! Request: Led Status. Receive at "))
@@ -347,7 +347,7 @@ TEST_F(PanelOnSwitch, SilentSwitchDarkensAllLedsUntilItAnswersAgain) {
     switch_.SetSilent(false);
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(Status().startsWith("Get: Ok")) << Status().toStdString();
-    ExpectPainted({{0, Green}, {1, Blue}, {2, Green}, {29, Red}});
+    ExpectPainted({{0, kGreen}, {1, kBlue}, {2, kGreen}, {29, kRed}});
 }
 
 TEST_F(PanelOnSwitch, ClosingWaitsForTheReadInFlight) {
