@@ -24,8 +24,6 @@
 
 namespace {
 
-std::string Vendor(const std::string& suffix) { return SimSwitch::VendorOid(suffix); }
-
 QLineEdit* EditOf(TEditsPanel* editor, int row) { return qobject_cast<QLineEdit*>(editor->Rows[row].ValueControl); }
 
 QComboBox* ComboOf(TEditsPanel* editor, int row) { return qobject_cast<QComboBox*>(editor->Rows[row].ValueControl); }
