@@ -8,6 +8,7 @@
 #include "ovexception.h"
 #include "ovoptionlist.h"
 #include "ovsnmprequest2edits.h"
+#include "pagedefinitions.h"
 #include "tsnmpeditorpanel.h"
 #include "tsnmplistviewpanel.h"
 
@@ -15,24 +16,16 @@ TConfigForm* ConfigForm = nullptr;
 
 namespace {
 
-const OvOptionDef kOtherDisabledEnabled[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
-const OvOptionDef kQuerierStates[] = {{1, "other"}, {2, "querier"}, {3, "non-querier"}, {}};
-const OvOptionDef kOtherDisableEnable[] = {{1, "other"}, {2, "disable"}, {3, "enable"}, {}};
-const OvOptionDef kVersions[] = {{1, "version-1"}, {2, "version-2"}, {}};
-
-const OvOptionList kOptionLists[] = {
-    {kOtherDisabledEnabled, OvOptionList::IntegerValues},
-    {kOtherDisabledEnabled, OvOptionList::IntegerValues},
-    {kOtherDisabledEnabled, OvOptionList::IntegerValues},
-    {kQuerierStates, OvOptionList::IntegerValues},
-    {kOtherDisableEnable, OvOptionList::IntegerValues},
-    {kOtherDisableEnable, OvOptionList::IntegerValues},
-    {kVersions, OvOptionList::IntegerValues},
+// The numbered lists are the catalogue's own (the MLD snooping tables name
+// them), not copies of them.
+const OvOptionList* const kOptionLists[] = {
+    &OptOtherDisabledEnabled, &OptOtherDisabledEnabled, &OptOtherDisabledEnabled, &OptOtherQuerierNonQuerier,
+    &OptOtherDisableEnable,   &OptOtherDisableEnable,   &OptVersion1Version2,
 };
 
 }  // namespace
 
-const OvOptionList& TConfigForm::OptionList(int number) { return kOptionLists[std::clamp(number, 1, 7) - 1]; }
+const OvOptionList& TConfigForm::OptionList(int number) { return *kOptionLists[std::clamp(number, 1, 7) - 1]; }
 
 TConfigForm::TConfigForm(QWidget* owner) : TBindingDialog(owner) {
     setWindowTitle(QStringLiteral("ConfigForm"));
