@@ -21,32 +21,32 @@
 
 namespace {
 
-constexpr int32_t Black = 0x000000;
-constexpr int32_t Orange = 0x4080FF;
-constexpr int32_t Green = 0x00FF00;
-constexpr int32_t Blue = 0xFF0000;
-constexpr int32_t Red = 0x0000FF;
-constexpr uint8_t ValueMask = 7;
-constexpr uint8_t BlinkMask = 0x80;
+constexpr int32_t kBlack = 0x000000;
+constexpr int32_t kOrange = 0x4080FF;
+constexpr int32_t kGreen = 0x00FF00;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kRed = 0x0000FF;
+constexpr uint8_t kValueMask = 7;
+constexpr uint8_t kBlinkMask = 0x80;
 
-constexpr OvSNMPLedColour PowerConsoleTable[] = {
-    {0, Black}, {1, Black}, {2, Green}, {3, Green}, {4, Blue}, {5, Red}, {0, OvSNMPLedColorMapList::EndColour},
+constexpr OvSNMPLedColour kPowerConsoleTable[] = {
+    {0, kBlack}, {1, kBlack}, {2, kGreen}, {3, kGreen}, {4, kBlue}, {5, kRed}, {0, OvSNMPLedColorMapList::EndColour},
 };
-constexpr OvSNMPLedColour CopperPortTable[] = {
-    {0, Orange}, {1, Orange}, {2, Green}, {3, Green}, {4, Green}, {5, Red}, {0, OvSNMPLedColorMapList::EndColour},
+constexpr OvSNMPLedColour kCopperPortTable[] = {
+    {0, kOrange}, {1, kOrange}, {2, kGreen}, {3, kGreen}, {4, kGreen}, {5, kRed}, {0, OvSNMPLedColorMapList::EndColour},
 };
-constexpr OvSNMPLedColour ComboPortTable[] = {
-    {0, Black}, {1, Orange}, {2, Orange}, {3, Green}, {4, Green}, {5, Red}, {0, OvSNMPLedColorMapList::EndColour},
+constexpr OvSNMPLedColour kComboPortTable[] = {
+    {0, kBlack}, {1, kOrange}, {2, kOrange}, {3, kGreen}, {4, kGreen}, {5, kRed}, {0, OvSNMPLedColorMapList::EndColour},
 };
 
 // Built at process start and shared by every front panel.
-const OvSNMPLedColorMapList PowerConsoleMap(PowerConsoleTable, ValueMask, BlinkMask, Black, Black);
-const OvSNMPLedColorMapList CopperPortMap(CopperPortTable, ValueMask, BlinkMask, Black, Black);
-const OvSNMPLedColorMapList ComboPortMap(ComboPortTable, ValueMask, BlinkMask, Black, Black);
+const OvSNMPLedColorMapList kPowerConsoleMap(kPowerConsoleTable, kValueMask, kBlinkMask, kBlack, kBlack);
+const OvSNMPLedColorMapList kCopperPortMap(kCopperPortTable, kValueMask, kBlinkMask, kBlack, kBlack);
+const OvSNMPLedColorMapList kComboPortMap(kComboPortTable, kValueMask, kBlinkMask, kBlack, kBlack);
 
 // The switch reports every LED in this one string. It is read as an octet
 // string: its bytes are binary, and a zero status would end a text.
-const OvSNMPVarDef LedSource[] = {
+const OvSNMPVarDef kLedSource[] = {
     {VENDOR_ARC ".11.63.11.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", SYN_OCTETSTR, ACC_READONLY},
     {},
 };
@@ -58,11 +58,11 @@ struct ButtonPlace {
     Glyph glyph;
 };
 
-constexpr int UpperTop = 26, UpperHeight = 23, LowerTop = 53, LowerHeight = 24, CopperWidth = 22;
-constexpr int SecondBlockLefts[] = {462, 463, 485, 484, 508, 506, 529, 530, 552, 553, 577, 574};
+constexpr int kUpperTop = 26, kUpperHeight = 23, kLowerTop = 53, kLowerHeight = 24, kCopperWidth = 22;
+constexpr int kSecondBlockLefts[] = {462, 463, 485, 484, 508, 506, 529, 530, 552, 553, 577, 574};
 
 // Buttons 25 to 32: the two connectors, copper and fibre, of ports 25 to 28.
-constexpr ButtonPlace ComboButtons[] = {
+constexpr ButtonPlace kComboButtons[] = {
     {616, 30, 21, 15, Glyph::Fibre},          // 25: port 25, fibre
     {616, 54, 21, 15, Glyph::Fibre},          // 26: port 26, fibre
     {648, 27, 23, 23, Glyph::JackLatchDown},  // 27: port 25, copper
@@ -75,24 +75,24 @@ constexpr ButtonPlace ComboButtons[] = {
 
 ButtonPlace CopperButton(int port) {
     const bool upper = port % 2 == 1;
-    const int left = port <= 12 ? 309 + 23 * ((port - 1) / 2) : SecondBlockLefts[port - 13];
-    return {left, upper ? UpperTop : LowerTop, CopperWidth, upper ? UpperHeight : LowerHeight,
+    const int left = port <= 12 ? 309 + 23 * ((port - 1) / 2) : kSecondBlockLefts[port - 13];
+    return {left, upper ? kUpperTop : kLowerTop, kCopperWidth, upper ? kUpperHeight : kLowerHeight,
             upper ? Glyph::JackLatchDown : Glyph::JackLatchUp};
 }
 
-constexpr int LedColumns[] = {97, 113, 131, 147, 163, 179, 203};
-constexpr int LedRows[] = {31, 48, 64, 81};
-constexpr int LedPanelSide = 7;
+constexpr int kLedColumns[] = {97, 113, 131, 147, 163, 179, 203};
+constexpr int kLedRows[] = {31, 48, 64, 81};
+constexpr int kLedPanelSide = 7;
 
 struct LedPanelShift {
     int port, left, top;
 };
-constexpr LedPanelShift LedPanelShifts[] = {{1, 98, 31}, {25, 203, 32}, {28, 203, 82}};
+constexpr LedPanelShift kLedPanelShifts[] = {{1, 98, 31}, {25, 203, 32}, {28, 203, 82}};
 
 QPoint LedPanelPlace(int port) {
-    for (const LedPanelShift& shift : LedPanelShifts)
+    for (const LedPanelShift& shift : kLedPanelShifts)
         if (shift.port == port) return {shift.left, shift.top};
-    return {LedColumns[(port - 1) / 4], LedRows[(port - 1) % 4]};
+    return {kLedColumns[(port - 1) / 4], kLedRows[(port - 1) % 4]};
 }
 
 QPixmap GlyphPixmap(Glyph glyph) {
@@ -102,11 +102,11 @@ QPixmap GlyphPixmap(Glyph glyph) {
 
 }  // namespace
 
-const OvSNMPLedColorMapList& TPanelTQ2400GForm::PowerConsoleColours() { return PowerConsoleMap; }
+const OvSNMPLedColorMapList& TPanelTQ2400GForm::PowerConsoleColours() { return kPowerConsoleMap; }
 
-const OvSNMPLedColorMapList& TPanelTQ2400GForm::CopperPortColours() { return CopperPortMap; }
+const OvSNMPLedColorMapList& TPanelTQ2400GForm::CopperPortColours() { return kCopperPortMap; }
 
-const OvSNMPLedColorMapList& TPanelTQ2400GForm::ComboPortColours() { return ComboPortMap; }
+const OvSNMPLedColorMapList& TPanelTQ2400GForm::ComboPortColours() { return kComboPortMap; }
 
 TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar) : QWidget(parent, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,7 +128,7 @@ void TPanelTQ2400GForm::PlaceButtons() {
     const QPixmap glyphs[] = {GlyphPixmap(Glyph::JackLatchDown), GlyphPixmap(Glyph::JackLatchUp),
                               GlyphPixmap(Glyph::Fibre)};
     for (int n = 1; n <= ButtonCount; ++n) {
-        const ButtonPlace place = n <= 24 ? CopperButton(n) : ComboButtons[n - 25];
+        const ButtonPlace place = n <= 24 ? CopperButton(n) : kComboButtons[n - 25];
         auto* button = new QToolButton(this);
         button->setObjectName(QString("SpeedButton%1").arg(n));
         button->setCheckable(true);
@@ -147,7 +147,7 @@ QFrame* TPanelTQ2400GForm::AddLedPanel(const QString& name, int left, int top) {
     auto* panel = new QFrame(this);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::NoFrame);
-    panel->setGeometry(left, top, LedPanelSide, LedPanelSide);
+    panel->setGeometry(left, top, kLedPanelSide, kLedPanelSide);
     return panel;
 }
 
@@ -166,16 +166,16 @@ void TPanelTQ2400GForm::PlaceLedPanels() {
 void TPanelTQ2400GForm::CreateLedBinding(StatusBar* statusBar) {
     try {
         LedBinding = bindings_.Adopt(new OvSNMPRequest2Leds(this));
-        LedBinding->Request.List.Assign(OvSNMPVarList(LedSource, MVT_SV, 0));
+        LedBinding->Request.List.Assign(OvSNMPVarList(kLedSource, MVT_SV, 0));
         LedBinding->Request.List.Instance = "0";
         LedBinding->SetLedMode(2, 2);
         const auto add = [this](const std::string& bytes, const OvSNMPLedColorMapList& map, QFrame* panel, int gap) {
             LedBinding->AddLeds(0, bytes, &map, panel, 1, gap, Shape::Rectangle, 5, 5);
         };
-        add("0", PowerConsoleMap, PowerLedPanel, 10);
-        add("1", PowerConsoleMap, ConsoleLedPanel, 10);
+        add("0", kPowerConsoleMap, PowerLedPanel, 10);
+        add("1", kPowerConsoleMap, ConsoleLedPanel, 10);
         for (int port = 1; port <= PortCount; ++port)
-            add(std::to_string(2 * port), port <= 24 ? CopperPortMap : ComboPortMap,
+            add(std::to_string(2 * port), port <= 24 ? kCopperPortMap : kComboPortMap,
                 PortLedPanels[static_cast<size_t>(port - 1)], port <= 24 ? 6 : 10);
         if (statusBar != nullptr && statusBar->Panel(0) != nullptr) LedBinding->SetStatusTarget(statusBar->Panel(0));
         LedBinding->Request.List.Name = " Led Status";
