@@ -25,3 +25,9 @@ const DedicatedDialogs::Factory* DedicatedDialogs::Find(std::string_view classNa
     const auto found = Registry().find(className);
     return found == Registry().end() ? nullptr : &found->second;
 }
+
+std::vector<std::string> DedicatedDialogs::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Registry()) names.push_back(name);
+    return names;
+}

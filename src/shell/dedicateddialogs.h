@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -18,4 +20,6 @@ public:
     static void Unregister(std::string_view className);
     // nullptr when no dialog of that name is registered.
     static const Factory* Find(std::string_view className);
+    // Every registered name, in alphabetical order.
+    static std::vector<std::string> Names();
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "registerdedicateddialogs.h"
 #include "tmainform.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
+    RegisterDedicatedDialogs();
     const std::vector<std::string> parameters(argv + 1, argv + argc);
     TMainForm window(parameters);
     if (window.EndRequested()) return window.ExitCode();

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dedicateddialogs.h"
 #include "messageboxrecorder.h"
@@ -25,6 +27,7 @@
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpsettings.h"
 #include "pagecatalog.h"
+#include "registerdedicateddialogs.h"
 #include "simswitchtest.h"
 #include "statictext.h"
 #include "statusbar.h"
@@ -75,6 +78,7 @@ class MainWindow : public SimSwitchTest {
 protected:
     void SetUp() override {
         SimSwitchTest::SetUp();
+        RegisterDedicatedDialogs();
         std::filesystem::create_directories(dir_.File("mbf"));
         setenv("ORVANE_REGISTRY", dir_.File("registry.ini").c_str(), 1);
         dir_.Write("registry.ini", "[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("mbf/") + "\n");
@@ -391,6 +395,53 @@ TEST_F(MainWindow, ARegisteredDialogOpensModallyCaptionedWithItsPrefixAndTheAddr
     EXPECT_EQ(caption, "Network Time: 127.0.0.1");
     // Destroyed as soon as it closed.
     EXPECT_TRUE(shown.isNull());
+}
+
+// Every dialog entry of the catalogue with the captions on its way down from the menu bar.
+std::vector<std::pair<const PageEntry*, QStringList>> DialogEntries() {
+    std::vector<std::pair<const PageEntry*, QStringList>> entries;
+    QStringList path;
+    for (const PageEntry& entry : PageCatalog()) {
+        path.resize(entry.Depth);
+        path << QString::fromLatin1(entry.Caption);
+        if (entry.Form == PageForm::Dialog) entries.emplace_back(&entry, path);
+    }
+    return entries;
+}
+
+TEST_F(MainWindow, EveryRegisteredDialogOfTheCatalogueOpensAndEveryOtherStaysDisabled) {
+    OpenCommunity("1");
+    int opened = 0;
+    for (const auto& [entry, path] : DialogEntries()) {
+        SCOPED_TRACE(path.join(" > ").toStdString());
+        QAction* action = window_->MenuAction(path);
+        ASSERT_NE(action, nullptr);
+        if (!DedicatedDialogs::Find(entry->Target)) {
+            EXPECT_FALSE(action->isEnabled());
+            continue;
+        }
+        EXPECT_TRUE(action->isEnabled());
+        QPointer<QWidget> shown;
+        bool modal = false;
+        QString caption;
+        When([] { return QApplication::activeModalWidget() != nullptr; },
+             [&] {
+                 shown = QApplication::activeModalWidget();
+                 modal = shown->isModal() && shown->inherits("QDialog");
+                 caption = shown->windowTitle();
+                 shown->close();
+             });
+        action->trigger();
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(shown.isNull());
+        const QString prefix = entry->CaptionPrefix ? QString::fromLatin1(entry->CaptionPrefix)
+                                                    : QString::fromLatin1(entry->Caption) + " : ";
+        if (!(entry->Extras & ExtraOwnCaption)) {
+            EXPECT_EQ(caption, prefix + "127.0.0.1");
+        }
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
 }
 
 TEST(AboutBox, ShowsTheModuleAndRevealsTheBuildOnShiftAltF3) {
