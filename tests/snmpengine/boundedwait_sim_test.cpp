@@ -2,49 +2,27 @@
 
 #include <QTimer>
 
-#include <filesystem>
 #include <memory>
 
 #include "ovboundedwait.h"
 #include "ovsnmprequest.h"
-#include "ovsnmpsession.h"
-#include "simswitch.h"
-#include "tempdir.h"
+#include "ovvendor.h"
+#include "simsessiontest.h"
 
 namespace {
 
-#define VENDOR "1.3.6.1.4.1.32473"
-
 const OvSNMPVarDef kRmonState[] = {
-    {VENDOR ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 
-class WaitInCompletion : public ::testing::Test {
+class WaitInCompletion : public SimSessionTest {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
-        CreateGlobalSession("");
-        DefaultSettings().Device = {"127.0.0.1", static_cast<uint16_t>(switch_.Port())};
-        DefaultSettings().Security.Version = 1;
-        DefaultSettings().Security.ReadCommunity = SimSwitch::ReadCommunity;
-        DefaultSettings().Security.WriteCommunity = SimSwitch::WriteCommunity;
-    }
-    void TearDown() override {
-        OvSNMPSession::DestroyGlobal();
-        ResetDefaultSettings();
-        std::filesystem::current_path(previous_);
-    }
     static std::unique_ptr<OvSNMPRequest> Request() {
         auto request = std::make_unique<OvSNMPRequest>();
         request->List.Assign(OvSNMPVarList(kRmonState, SVT_SV, 0));
         return request;
     }
-
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
 };
 
 struct Observed {
