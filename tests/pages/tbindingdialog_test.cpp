@@ -8,6 +8,7 @@
 
 #include "ovboundedwait.h"
 #include "ovsnmprequest2edits.h"
+#include "ovvendor.h"
 #include "pagetest.h"
 #include "tbindingdialog.h"
 #include "watchdog.h"
@@ -16,12 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#define VENDOR "1.3.6.1.4.1.32473"
-
 // 28 rows, one per port.
 const OvSNMPVarDef kBandwidthControlTable[] = {
-    {VENDOR ".11.63.11.2.3.1.1.1", "QoS Bandwidth Port Index", SYN_INTEGER, ACC_NOTACCESS},
-    {VENDOR ".11.63.11.2.3.1.1.2", "QoS Bandwidth RX Rate", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.1", "QoS Bandwidth Port Index", SYN_INTEGER, ACC_NOTACCESS},
+    {VENDOR_ARC ".11.63.11.2.3.1.1.2", "QoS Bandwidth RX Rate", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 constexpr int kTableRows = 28;

@@ -4,15 +4,16 @@
 
 #include "ovexception.h"
 #include "ovsnmpvarlist.h"
+#include "ovvendor.h"
 
 namespace {
 
 const OvSNMPVarDef kRuleTable[] = {
-    {"1.3.6.1.4.1.32473.12.9.3.1.1.1", "Profile", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.3.6.1.4.1.32473.12.9.3.1.1.2", "Source Port", SYN_INTEGER, ACC_READWRITE},
-    {"1.3.6.1.4.1.32473.12.9.3.1.1.3", "Destination Port", SYN_INTEGER, ACC_READWRITE},
-    {"1.3.6.1.4.1.32473.12.9.3.1.1.4", "Hits", SYN_COUNTER, ACC_READONLY},
-    {"1.3.6.1.4.1.32473.12.9.3.1.1.5", "Row Status", SYN_INTEGER, ACC_READWRITE | ACC_HIDDEN},
+    {VENDOR_ARC ".12.9.3.1.1.1", "Profile", SYN_INTEGER, ACC_NOTACCESS},
+    {VENDOR_ARC ".12.9.3.1.1.2", "Source Port", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".12.9.3.1.1.3", "Destination Port", SYN_INTEGER, ACC_READWRITE},
+    {VENDOR_ARC ".12.9.3.1.1.4", "Hits", SYN_COUNTER, ACC_READONLY},
+    {VENDOR_ARC ".12.9.3.1.1.5", "Row Status", SYN_INTEGER, ACC_READWRITE | ACC_HIDDEN},
     {},
 };
 
