@@ -116,20 +116,15 @@ std::string BootCounterPath(const std::string& directory) {
 }
 
 uint32_t CountEngineBoot(const std::string& directory) {
-    const std::string path = BootCounterPath(directory);
     uint32_t boots = 0;
-    switch (OvBootCounter::Read(path, OvSNMPSession::EngineId, boots)) {
+    switch (OvBootCounter::Advance(BootCounterPath(directory), OvSNMPSession::EngineId, boots)) {
         case OvBootCounter::Status::Ok:
-        case OvBootCounter::Status::NoFile:
-        case OvBootCounter::Status::NoEntry:
-            break;
+            return boots;
+        case OvBootCounter::Status::WriteFailed:
+            throw OvException::Own(OvBootCounterNotSaved);
         default:
             throw OvException::Own(OvBootCounterNotLoaded);
     }
-    ++boots;
-    if (OvBootCounter::Save(path, OvSNMPSession::EngineId, boots) != OvBootCounter::Status::Ok)
-        throw OvException::Own(OvBootCounterNotSaved);
-    return boots;
 }
 
 // A context engine ID given as hexadecimal digits ("800007E5...", with or
