@@ -149,6 +149,8 @@ constexpr const char* kLibrary[] = {
     "(VoZIZO++) Log database field not found!",
     "(VoZIZO++) Bad syntax for the history chart of log!",
     "(VoZIZO++) Unknown error code!",
+    "(VoZIZO++) OID not increasing, the table walk was stopped!",
+    "(VoZIZO++) Too many rows, the table walk was stopped!",
 };
 
 constexpr const char* kLogFormats[] = {
