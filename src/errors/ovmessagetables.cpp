@@ -151,6 +151,7 @@ constexpr const char* kLibrary[] = {
     "(VoZIZO++) Unknown error code!",
     "(VoZIZO++) OID not increasing, the table walk was stopped!",
     "(VoZIZO++) Too many rows, the table walk was stopped!",
+    "(VoZIZO++) SNMPv3 pass phrase shorter than 8 characters!",
 };
 
 constexpr const char* kLogFormats[] = {

@@ -216,10 +216,12 @@ int32_t ResponseResult(const netsnmp_pdu* response) {
     return static_cast<int32_t>(response->errstat);
 }
 
-// What a callback without a response PDU stands for. A security failure
-// is named by the library in the session's error number, as a synchronous
-// request would see it.
-int32_t CallbackResult(int operation, const netsnmp_session* session) {
+// What a callback that brings no response stands for. A security failure
+// comes with the agent's report, which names it as a synchronous request
+// would see it, or else with the session's error number.
+int32_t CallbackResult(int operation, const netsnmp_session* session, const netsnmp_pdu* report) {
+    if (operation == NETSNMP_CALLBACK_OP_SEC_ERROR && report && report->command == SNMP_MSG_REPORT)
+        return ResponseResult(report);
     switch (operation) {
         case NETSNMP_CALLBACK_OP_TIMED_OUT:
             return OvSnmpResult::Timeout;
@@ -454,7 +456,7 @@ int OvSNMPSession::OnResponse(int operation, snmp_session* librarySession, int, 
         const OvPdu converted = FromLibraryPdu(response);
         entry->completion(ResponseResult(response), &converted);
     } else {
-        entry->completion(CallbackResult(operation, librarySession), nullptr);
+        entry->completion(CallbackResult(operation, librarySession, pdu), nullptr);
     }
     return 1;
 }
