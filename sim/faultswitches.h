@@ -26,7 +26,7 @@
 //   nobindings             v1/v2c responses carry no variable bindings
 //   wrongid                v1/v2c responses carry another request id
 //   truncated              v1/v2c responses lose their second half
-//   garbage                v1/v2c responses are overwritten from the middle on
+//   garbage                v1/v2c responses are 0xff after their outer header
 //   nobulk STATUS          a GetBulk is answered with error STATUS (v1/v2c;
 //                          0, or any SNMPv3 GetBulk: dropped unanswered)
 class FaultSwitches {

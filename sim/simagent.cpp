@@ -229,8 +229,9 @@ Oid EndlessSuccessor(const Oid& column, const Oid& asked) {
 // Writes the encoded message into the datagram it goes out as, damaged as asked.
 void Damage(std::vector<u_char>& packet, FaultSwitches::Damage damage) {
     if (damage == FaultSwitches::Damage::Truncated) packet.resize(packet.size() / 2);
-    if (damage == FaultSwitches::Damage::Garbage)
-        std::fill(packet.begin() + static_cast<long>(packet.size() / 2), packet.end(), u_char{0xff});
+    // Everything after the outer tag and length: no field of the message can be read.
+    if (damage == FaultSwitches::Damage::Garbage && packet.size() > 2)
+        std::fill(packet.begin() + 2, packet.end(), u_char{0xff});
 }
 
 }  // namespace
