@@ -3,6 +3,7 @@
 #include "valuetemplate.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -75,6 +76,15 @@ const std::pair<const Oid, MibCell>* MibStore::Next(const Oid& oid) const {
 const std::pair<const Oid, MibCell>* MibStore::AtOrAfter(const Oid& oid) const {
     auto it = cells_.lower_bound(oid);
     return it == cells_.end() ? nullptr : &*it;
+}
+
+const std::pair<const Oid, MibCell>* MibStore::Before(const Oid& oid) const {
+    auto it = cells_.lower_bound(oid);
+    return it == cells_.begin() ? nullptr : &*std::prev(it);
+}
+
+std::size_t MibStore::PositionUnder(const Oid& prefix, const Oid& oid) const {
+    return static_cast<std::size_t>(std::distance(cells_.lower_bound(prefix), cells_.upper_bound(oid)));
 }
 
 bool MibStore::HasChildren(const Oid& parent) const {

@@ -60,6 +60,10 @@ public:
     // The first object after `oid` in lexicographic order, or null.
     const std::pair<const Oid, MibCell>* Next(const Oid& oid) const;
     const std::pair<const Oid, MibCell>* AtOrAfter(const Oid& oid) const;
+    // The last object before `oid`, or null.
+    const std::pair<const Oid, MibCell>* Before(const Oid& oid) const;
+    // Where `oid` stands among the objects under `prefix`, counted from 1.
+    std::size_t PositionUnder(const Oid& prefix, const Oid& oid) const;
     // Whether some object lies directly under `parent` (a scalar or column).
     bool HasChildren(const Oid& parent) const;
     // The subtrees an agent registers to serve every object and table.

@@ -9,12 +9,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 // The SNMPv3 framework modules of Net-SNMP's MIB library; it installs no
 // headers for them.
@@ -34,6 +37,9 @@ void init_snmpNotifyFilterProfileTable(void);
 void init_setSerialNo(void);
 void init_snmp_mib(void);
 }
+
+// The agent library's session of the port it listens on.
+extern "C" netsnmp_session* main_session;
 
 namespace {
 
@@ -196,6 +202,38 @@ JournalRecord RecordOf(const netsnmp_pdu* pdu) {
 // sysUpTime is the one object whose value is the agent's own clock.
 const Oid kSysUpTime{1, 3, 6, 1, 2, 1, 1, 3, 0};
 
+// A response request id that no request of the manager has.
+constexpr long kWrongIdOffset = 7919;
+// The most bindings the raw responder puts into one GetBulk response.
+constexpr long kMaxBulkBindings = 200;
+
+// What the wrongtype fault answers in place of a value.
+SimValue OfAnotherType(const SimValue& value) {
+    const bool octets =
+        value.type == SimType::OctetString || value.type == SimType::IpAddress || value.type == SimType::Opaque;
+    if (octets) return SimValue{SimType::Integer, 7, {}, {}};
+    return SimValue{SimType::OctetString, 0, "wrong type", {}};
+}
+
+Oid EndlessSuccessor(const Oid& column, const Oid& asked) {
+    Oid name = asked;
+    if (asked.size() <= column.size())
+        name = column, name.push_back(1);
+    else if (name.back() == UINT32_MAX)
+        name.push_back(1);
+    else
+        ++name.back();
+    return name;
+}
+
+// Writes the encoded message into the datagram it goes out as, damaged as asked.
+void Damage(std::vector<u_char>& packet, FaultSwitches::Damage damage) {
+    if (damage == FaultSwitches::Damage::Truncated) packet.resize(packet.size() / 2);
+    // Everything after the outer tag and length: no field of the message can be read.
+    if (damage == FaultSwitches::Damage::Garbage && packet.size() > 2)
+        std::fill(packet.begin() + 2, packet.end(), u_char{0xff});
+}
+
 }  // namespace
 
 SimAgent::SimAgent(const SimOptions& options, MibStore& store) : options_(options), store_(store), animator_(store) {
@@ -290,8 +328,15 @@ int SimAgent::OnAccessCheck(int, int, void* serverArg, void*) {
     self->journal_.Record(RecordOf(view->pdu));
     self->faults_.Load(self->StatePath(kFaultsFile));
     if (self->faults_.DelayMs() > 0) usleep(static_cast<useconds_t>(self->faults_.DelayMs()) * 1000);
+    const bool refused = view->pdu->command == SNMP_MSG_GETBULK && self->faults_.BulkRefusal();
+    const bool damaged = self->faults_.ResponseDamage() != FaultSwitches::Damage::None;
+    bool drop = self->faults_.Silent();
+    if (!drop && (refused || damaged)) {
+        self->AnswerRaw(*view->pdu);
+        drop = true;  // answered by hand, or not at all
+    }
     // The one refusal after which the agent drops the PDU unanswered in every version.
-    if (self->faults_.Silent()) view->errorcode = VACM_NOSUCHCONTEXT;
+    if (drop) view->errorcode = VACM_NOSUCHCONTEXT;
     return SNMPERR_SUCCESS;
 }
 
@@ -323,11 +368,8 @@ void SimAgent::ServeGet(netsnmp_agent_request_info* info, netsnmp_request_info* 
         const Oid name = ToOid(vb->name, vb->name_length);
         if (const int status = faults_.ErrorFor(name)) {
             netsnmp_set_request_error(info, request, status);
-        } else if (name == kSysUpTime) {
-            const u_long ticks = netsnmp_get_agent_uptime();
-            snmp_set_var_typed_value(vb, ASN_TIMETICKS, &ticks, sizeof ticks);
-        } else if (const MibCell* cell = store_.Find(name)) {
-            SetVarbindValue(vb, cell->value);
+        } else if (const auto value = ValueOf(name)) {
+            SetVarbindValue(vb, *value);
         } else {
             const Oid parent(name.begin(), name.end() - 1);
             netsnmp_set_request_error(info, request,
@@ -343,19 +385,140 @@ void SimAgent::ServeGetNext(netsnmp_handler_registration* registration, netsnmp_
         if (request->processed) continue;
         netsnmp_variable_list* vb = request->requestvb;
         const Oid asked = ToOid(vb->name, vb->name_length);
-        // A name before the subtree starts the walk at the subtree itself.
-        const auto* next = asked < root ? store_.AtOrAfter(root) : store_.Next(asked);
-        if (!next || !OidText::StartsWith(next->first, root)) continue;  // the agent asks the next subtree
+        const auto next = NextOf(root, asked);
+        if (!next) continue;  // the agent asks the next subtree
         const std::vector<oid> arcs = ToNetSnmp(next->first);
         snmp_set_var_objid(vb, arcs.data(), arcs.size());
         const int askedStatus = faults_.ErrorFor(asked);
         if (const int status = askedStatus ? askedStatus : faults_.ErrorFor(next->first))
             netsnmp_set_request_error(info, request, status);
-        else if (next->first == kSysUpTime)
-            SetVarbindValue(vb, SimValue{SimType::TimeTicks, static_cast<int64_t>(netsnmp_get_agent_uptime()), {}, {}});
         else
-            SetVarbindValue(vb, next->second.value);
+            SetVarbindValue(vb, next->second);
     }
+}
+
+std::optional<SimValue> SimAgent::ValueOf(const Oid& name) const {
+    std::optional<SimValue> value;
+    if (name == kSysUpTime)
+        value = SimValue{SimType::TimeTicks, static_cast<int64_t>(netsnmp_get_agent_uptime()), {}, {}};
+    else if (const MibCell* cell = store_.Find(name))
+        value = cell->value;
+    if (!value) return value;
+    if (const std::size_t bytes = faults_.BigValueAt(name))
+        value = SimValue{SimType::OctetString, 0, std::string(bytes, 'x'), {}};
+    if (faults_.WrongTypeAt(name)) value = OfAnotherType(*value);
+    return value;
+}
+
+std::optional<std::pair<Oid, SimValue>> SimAgent::NextOf(const Oid& root, const Oid& asked) const {
+    if (const Oid* column = faults_.EndlessAt(asked)) {
+        const auto* model = store_.AtOrAfter(*column);
+        SimValue value{SimType::Integer, 1, {}, {}};
+        if (model && OidText::StartsWith(model->first, *column)) value = model->second.value;
+        return std::make_pair(EndlessSuccessor(*column, asked), value);
+    }
+    // A name before the subtree starts the walk at the subtree itself.
+    const auto* next = asked < root ? store_.AtOrAfter(root) : store_.Next(asked);
+    if (!next || !OidText::StartsWith(next->first, root)) return std::nullopt;
+    if (const Oid* prefix = faults_.BackwardsAt(asked)) {
+        const auto* before = store_.Before(asked);
+        if (before && OidText::StartsWith(before->first, *prefix)) next = before;
+    }
+    if (const auto* cycle = faults_.CycleAt(next->first))
+        if (store_.PositionUnder(cycle->first, next->first) >= static_cast<std::size_t>(cycle->second))
+            next = store_.AtOrAfter(cycle->first);
+    return std::make_pair(next->first, *ValueOf(next->first));
+}
+
+void SimAgent::FillResponse(netsnmp_pdu* response, const netsnmp_pdu& request) const {
+    const bool bulk = request.command == SNMP_MSG_GETBULK;
+    const Oid root{};
+    if (bulk) {
+        // A bulk response is built anew: its bindings are not the request's.
+        netsnmp_variable_list* asked = response->variables;
+        response->variables = nullptr;
+        const long nonRepeaters = std::max(0L, request.non_repeaters);
+        std::vector<Oid> names;
+        for (const netsnmp_variable_list* v = asked; v; v = v->next_variable)
+            names.push_back(ToOid(v->name, v->name_length));
+        long added = 0;
+        auto append = [&](Oid& name) {
+            const auto next = NextOf(root, name);
+            std::vector<oid> arcs = ToNetSnmp(next ? next->first : name);
+            netsnmp_variable_list* vb = snmp_pdu_add_variable(response, arcs.data(), arcs.size(), ASN_NULL, nullptr, 0);
+            if (next) {
+                SetVarbindValue(vb, next->second);
+                name = next->first;
+            } else {
+                vb->type = SNMP_ENDOFMIBVIEW;
+            }
+            ++added;
+        };
+        for (long i = 0; i < nonRepeaters && i < static_cast<long>(names.size()); ++i) append(names[i]);
+        for (long r = 0; r < request.max_repetitions && added < kMaxBulkBindings; ++r)
+            for (std::size_t i = static_cast<std::size_t>(nonRepeaters); i < names.size(); ++i) append(names[i]);
+        snmp_free_varbind(asked);
+        return;
+    }
+    for (netsnmp_variable_list* vb = response->variables; vb; vb = vb->next_variable) {
+        const Oid name = ToOid(vb->name, vb->name_length);
+        if (request.command == SNMP_MSG_GETNEXT) {
+            const auto next = NextOf(root, name);
+            if (!next) {
+                vb->type = SNMP_ENDOFMIBVIEW;
+                continue;
+            }
+            const std::vector<oid> arcs = ToNetSnmp(next->first);
+            snmp_set_var_objid(vb, arcs.data(), arcs.size());
+            SetVarbindValue(vb, next->second);
+        } else if (request.command == SNMP_MSG_GET) {
+            if (const auto value = ValueOf(name))
+                SetVarbindValue(vb, *value);
+            else
+                vb->type = SNMP_NOSUCHINSTANCE;
+        }
+    }
+}
+
+void SimAgent::AnswerRaw(const netsnmp_pdu& request) const {
+    // Only the community versions: an SNMPv3 response needs the security
+    // state of the agent library. Such a request stays unanswered.
+    if (request.version == SNMP_VERSION_3) return;
+    const bool bulk = request.command == SNMP_MSG_GETBULK;
+    const std::optional<int> refusal = bulk ? faults_.BulkRefusal() : std::nullopt;
+    if (refusal && *refusal == 0) return;
+    netsnmp_pdu* response = snmp_clone_pdu(const_cast<netsnmp_pdu*>(&request));
+    if (!response) return;
+    response->command = SNMP_MSG_RESPONSE;
+    response->errstat = refusal ? *refusal : 0;
+    response->errindex = refusal ? 1 : 0;
+    if (!refusal) FillResponse(response, request);
+    const FaultSwitches::Damage damage = faults_.ResponseDamage();
+    if (damage == FaultSwitches::Damage::NoBindings) {
+        snmp_free_varbind(response->variables);
+        response->variables = nullptr;
+    }
+    if (damage == FaultSwitches::Damage::WrongId) response->reqid += kWrongIdOffset;
+    Send(response, damage);
+    snmp_free_pdu(response);
+}
+
+void SimAgent::Send(netsnmp_pdu* response, FaultSwitches::Damage damage) const {
+    netsnmp_session session;
+    snmp_sess_init(&session);
+    session.version = response->version;
+    size_t size = 65536, offset = 0;
+    auto* buffer = static_cast<u_char*>(malloc(size));
+    // The library encodes from the end of the buffer towards its start.
+    if (buffer && snmp_build(&buffer, &size, &offset, &session, response) == 0) {
+        std::vector<u_char> packet(buffer + size - offset, buffer + size);
+        Damage(packet, damage);
+        netsnmp_transport* transport = snmp_sess_transport(snmp_sess_pointer(main_session));
+        if (transport)
+            netsnmp_transport_send(transport, packet.data(), static_cast<int>(packet.size()), &response->transport_data,
+                                   &response->transport_data_length);
+    }
+    free(buffer);
 }
 
 void SimAgent::CheckSets(netsnmp_agent_request_info* info, netsnmp_request_info* requests) {

@@ -6,12 +6,15 @@
 #include "requestjournal.h"
 #include "simoptions.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 struct netsnmp_mib_handler_s;
 struct netsnmp_handler_registration_s;
 struct netsnmp_agent_request_info_s;
 struct netsnmp_request_info_s;
+struct snmp_pdu;
 
 // The simulated switch's SNMP agent: Net-SNMP's agent library with the
 // SNMPv3 framework modules, the switch's objects served from a MibStore, a
@@ -47,6 +50,15 @@ private:
     void ServeGet(netsnmp_agent_request_info_s* info, netsnmp_request_info_s* requests);
     void ServeGetNext(netsnmp_handler_registration_s* registration, netsnmp_agent_request_info_s* info,
                       netsnmp_request_info_s* requests);
+    // The value an object answers with, as the faults make it; empty for none.
+    std::optional<SimValue> ValueOf(const Oid& name) const;
+    // What a get-next of `asked` inside the subtree `root` answers.
+    std::optional<std::pair<Oid, SimValue>> NextOf(const Oid& root, const Oid& asked) const;
+    // The raw responder of the response faults: answers a v1/v2c request
+    // from the store with a message it encodes itself.
+    void AnswerRaw(const snmp_pdu& request) const;
+    void FillResponse(snmp_pdu* response, const snmp_pdu& request) const;
+    void Send(snmp_pdu* response, FaultSwitches::Damage damage) const;
     void CheckSets(netsnmp_agent_request_info_s* info, netsnmp_request_info_s* requests);
     void CommitSets(netsnmp_request_info_s* requests);
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Every code the module raises of its own, in one place: the general codes of
-// the common table, the library's own table (-501 to -528) and the codes
+// the common table, the library's own table (-501 to -531) and the codes
 // outside every table. Codes of the agent, of SNMPv3 and of the SNMP library
 // come from MapSnmpResult instead.
 enum OvErrorCode : int32_t {
@@ -35,6 +35,13 @@ enum OvErrorCode : int32_t {
     OvNotEnoughControls = -522,
     OvNoStartTime = -523,
     OvUnknownCode = -528,
+    // A table walk stopped by the agent's answers: a column's next OID that
+    // does not follow the one asked for, or more rows than a walk may read.
+    OvOidNotIncreasing = -529,
+    OvTooManyRows = -530,
+    // An SNMPv3 pass phrase from which the user-based security model makes
+    // no key.
+    OvPassPhraseTooShort = -531,
 
     // Outside every table.
     // A text that had to be a decimal number and is not.

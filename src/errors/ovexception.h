@@ -16,7 +16,7 @@ public:
     int32_t Code() const noexcept { return code_; }
     std::string Text() const { return what(); }
 
-    // The library's own codes -501 to -528, with the library table's text.
+    // The library's own codes -501 to -531, with the library table's text.
     static OvException Own(int32_t code);
     // General codes -1, -2, ...: entry -code of the common table.
     static OvException General(int32_t code);

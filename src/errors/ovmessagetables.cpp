@@ -149,6 +149,9 @@ constexpr const char* kLibrary[] = {
     "(VoZIZO++) Log database field not found!",
     "(VoZIZO++) Bad syntax for the history chart of log!",
     "(VoZIZO++) Unknown error code!",
+    "(VoZIZO++) OID not increasing, the table walk was stopped!",
+    "(VoZIZO++) Too many rows, the table walk was stopped!",
+    "(VoZIZO++) SNMPv3 pass phrase shorter than 8 characters!",
 };
 
 constexpr const char* kLogFormats[] = {

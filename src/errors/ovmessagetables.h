@@ -38,7 +38,7 @@ public:
     // Puts every built-in table back (used when a process starts anew).
     static void RestoreBuiltIn();
 
-    // Text of one of the library's own codes, 0 and -501 to -528.
+    // Text of one of the library's own codes, 0 and -501 to -531.
     static std::string OwnText(int32_t code);
     // Text of a general code -n: entry n of the common table.
     static std::string GeneralText(int32_t code);

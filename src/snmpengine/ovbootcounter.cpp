@@ -1,6 +1,11 @@
 #include "ovbootcounter.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -27,6 +32,49 @@ std::optional<Entry> ParseLine(const std::string& line) {
 }
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+// An exclusive lock on a file of its own beside the boots file: the boots
+// file itself is replaced by a rename, which a lock on it would not survive.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ < 0) return;
+        while (flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) close(fd_);  // closing releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+bool WriteWhole(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string temporary = path + ".tmp" + std::to_string(getpid());
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const auto& l : lines) out << l << '\n';
+        out.flush();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -66,8 +114,19 @@ OvBootCounter::Status OvBootCounter::Save(const std::string& path, const std::st
         }
     }
     if (!replaced) lines.push_back(engineId + " " + std::to_string(boots));
-    std::ofstream out(path, std::ios::trunc);
-    for (const auto& l : lines) out << l << '\n';
-    out.flush();
-    return out ? Status::Ok : Status::WriteFailed;
+    return WriteWhole(path, lines) ? Status::Ok : Status::WriteFailed;
+}
+
+OvBootCounter::Status OvBootCounter::Advance(const std::string& path, const std::string& engineId, uint32_t& boots) {
+    boots = 0;
+    if (engineId.size() > MaxEngineIdLength) return Status::EngineIdTooLong;
+    const FileLock lock(path + ".lock");
+    if (!lock.Held()) return Status::WriteFailed;
+    uint32_t previous = 0;
+    const Status read = Read(path, engineId, previous);
+    if (read != Status::Ok && read != Status::NoFile && read != Status::NoEntry) return read;
+    const uint32_t next = previous >= MaxBoots ? MaxBoots : previous + 1;
+    const Status saved = Save(path, engineId, next);
+    if (saved == Status::Ok) boots = next;
+    return saved;
 }

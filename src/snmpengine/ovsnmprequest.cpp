@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "ovboundedwait.h"
 #include "ovexception.h"
@@ -33,6 +34,18 @@ private:
 };
 
 [[noreturn]] void Raise(const OvMappedResult& mapped) { throw OvException(mapped.Text, mapped.Code); }
+
+// An agent answers every binding it was asked for; a response with fewer
+// is malformed, whatever its error status says.
+void CheckAnswered(const OvPdu& response, std::size_t asked) {
+    if (response.Vbs.size() < asked) throw OvException::FromSnmpResult(OvSnmpResult::InvalidPdu);
+}
+
+std::vector<uint32_t> ArcsOf(const std::string& oid) {
+    std::vector<uint32_t> arcs;
+    OvVb::ParseArcs(oid, arcs);
+    return arcs;
+}
 
 }  // namespace
 
@@ -122,7 +135,7 @@ OvPdu OvSNMPRequest::BuildPdu(PduKind kind) {
     return pdu;
 }
 
-OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int32_t code) {
+OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int32_t code, bool walk) {
     Outcome outcome;
     const bool table = IsTable();
     std::string rowSuffix;
@@ -150,6 +163,10 @@ OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int
             item.InstanceOid = base + "." + RowIndex();
             continue;
         }
+        // An agent that goes back, or round in a circle, would keep the walk
+        // going for ever.
+        if (walk && table && !Increases(item.InstanceOid.empty() ? base : item.InstanceOid, vb.Oid))
+            throw OvException::Own(OvOidNotIncreasing);
         ValueFromVb(i, vb);
         item.InstanceOid = vb.Oid;
         // The row is named by a column that is still inside itself; an ended
@@ -167,6 +184,90 @@ OvSNMPRequest::Outcome OvSNMPRequest::ProcessResponse(const OvPdu& response, int
     return outcome;
 }
 
+bool OvSNMPRequest::Increases(const std::string& asked, const std::string& answered) const {
+    return ArcsOf(asked) < ArcsOf(answered);
+}
+
+void OvSNMPRequest::StartWalk(bool first) {
+    if (!first) return;
+    walkRows_ = 0;
+    bulk_.Restart(Walk.BulkWalks);
+}
+
+void OvSNMPRequest::CountRow(const Outcome& outcome) {
+    if (outcome.rowRead && ++walkRows_ > Walk.MaxTableRows) throw OvException::Own(OvTooManyRows);
+}
+
+bool OvSNMPRequest::ReadsAhead(const OvSNMPTarget& target, const OvPdu& pdu) const {
+    const bool bulkVersion = target.Version == 1 || target.Version == 3;
+    return bulkVersion && IsTable() && pdu.Type == OvPdu::Kind::GetNext && bulk_.Active();
+}
+
+int32_t OvSNMPRequest::ReadSync(const OvSNMPTarget& target, OvPdu& pdu) {
+    if (ReadsAhead(target, pdu)) {
+        std::optional<OvPdu> row = bulk_.Answer(pdu);
+        if (!row) {
+            OvPdu bulk = bulk_.BulkRequest(pdu);
+            if (Transport().SendSync(target, bulk) == OvSnmpResult::Success && bulk_.Learn(pdu, bulk))
+                row = bulk_.Answer(pdu);
+        }
+        if (row) {
+            pdu = std::move(*row);
+            return OvSnmpResult::Success;
+        }
+        bulk_.FallBack();
+    }
+    return Transport().SendSync(target, pdu);
+}
+
+void OvSNMPRequest::ReadAsync(const OvSNMPTarget& target, const OvPdu& pdu, Handler handler) {
+    if (!ReadsAhead(target, pdu)) {
+        if (const int32_t result = Dispatch(target, pdu, std::move(handler))) Raise(MapSnmpResult(result));
+        return;
+    }
+    if (const std::optional<OvPdu> row = bulk_.Answer(pdu)) {
+        auto id = std::make_shared<OvSNMPTransport::RequestId>(0);
+        Transport().Post(*row, Counted(std::move(handler), id), *id);
+        Track(id);
+        return;
+    }
+    auto onBulk = [this, target, pdu, handler](int32_t status, const OvPdu* response) {
+        if (status == OvSnmpResult::Success && response && bulk_.Learn(pdu, *response)) {
+            const std::optional<OvPdu> row = bulk_.Answer(pdu);
+            return handler(status, &*row);
+        }
+        bulk_.FallBack();
+        // A request on its way out sends nothing more and reports what it got.
+        if (!Alive) return handler(status, response);
+        if (const int32_t result = Dispatch(target, pdu, handler)) handler(result, nullptr);
+    };
+    if (const int32_t result = Dispatch(target, bulk_.BulkRequest(pdu), std::move(onBulk)))
+        Raise(MapSnmpResult(result));
+}
+
+int32_t OvSNMPRequest::Dispatch(const OvSNMPTarget& target, const OvPdu& pdu, Handler handler) {
+    // The transport hands out the request's number only once it has sent.
+    auto id = std::make_shared<OvSNMPTransport::RequestId>(0);
+    const int32_t result = Transport().SendAsync(target, pdu, Counted(std::move(handler), id), *id);
+    if (result == OvSnmpResult::Success) Track(id);
+    return result;
+}
+
+void OvSNMPRequest::Track(std::shared_ptr<OvSNMPTransport::RequestId> id) {
+    outstanding_.push_back(*id);
+    ++Pending;
+}
+
+OvSNMPRequest::Handler OvSNMPRequest::Counted(Handler handler, std::shared_ptr<OvSNMPTransport::RequestId> id) {
+    // The destructor detaches what is still outstanding, so capturing this is safe.
+    return [this, handler = std::move(handler), id](int32_t status, const OvPdu* response) {
+        outstanding_.erase(std::remove(outstanding_.begin(), outstanding_.end(), *id), outstanding_.end());
+        // Counted off before the caller's completion runs: it may destroy this request.
+        --Pending;
+        handler(status, response);
+    };
+}
+
 void OvSNMPRequest::DecodeRowSuffix(const std::string& suffix) {
     std::string rest = suffix;
     for (int k = 0; k < List.KeyCount; ++k) {
@@ -180,9 +281,14 @@ bool OvSNMPRequest::FetchRow(bool first) {
     if (!Alive) return false;
     const OvSNMPTarget target = BuildTarget(*this);
     OvPdu pdu = BuildPdu(first ? PduKind::ReadFirst : PduKind::ReadNext);
-    const OvMappedResult mapped = MapSnmpResult(Transport().SendSync(target, pdu));
+    StartWalk(first);
+    const std::size_t asked = pdu.Vbs.size();
+    const OvMappedResult mapped = MapSnmpResult(ReadSync(target, pdu));
     if (mapped.Code != 0 && !(mapped.Code == kNoSuchName && IsTable())) Raise(mapped);
-    return ProcessResponse(pdu, mapped.Code).rowRead;
+    CheckAnswered(pdu, asked);
+    const Outcome outcome = ProcessResponse(pdu, mapped.Code, true);
+    CountRow(outcome);
+    return outcome.rowRead;
 }
 
 void OvSNMPRequest::MarkSelection(const std::string& selection, const OvSNMPValueSource* source) {
@@ -209,10 +315,12 @@ bool OvSNMPRequest::SetSync(bool readBack, const std::string& selection, const O
     for (int i = 0; i < List.Count(); ++i) EvaluateExpression(i, false);
     const OvSNMPTarget target = BuildTarget(*this);
     OvPdu pdu = BuildPdu(PduKind::Write);
+    const std::size_t asked = pdu.Vbs.size();
     const OvMappedResult mapped = MapSnmpResult(Transport().SendSync(target, pdu));
     restorer.Restore();
     if (mapped.Code != 0) Raise(mapped);
-    return readBack && ProcessResponse(pdu, mapped.Code).rowRead;
+    CheckAnswered(pdu, asked);
+    return readBack && ProcessResponse(pdu, mapped.Code, false).rowRead;
 }
 
 void OvSNMPRequest::SetAsync(OvSNMPCompletion completion, void* userData, bool readBack, const std::string& selection,
@@ -226,59 +334,51 @@ void OvSNMPRequest::SetAsync(OvSNMPCompletion completion, void* userData, bool r
         BuildTarget(*this);
         pdu = BuildPdu(PduKind::Write);
     }
-    SendAsync(pdu, completion, userData, readBack);
+    const AsyncCall call{BuildTarget(*this), pdu.Vbs.size(), completion, userData, readBack, false};
+    auto onResponse = [this, call](int32_t status, const OvPdu* response) { Complete(call, status, response); };
+    if (const int32_t result = Dispatch(call.target, pdu, std::move(onResponse))) Raise(MapSnmpResult(result));
 }
 
 void OvSNMPRequest::GetAsync(OvSNMPCompletion completion, void* userData, bool first) {
     if (!Alive) return;
-    BuildTarget(*this);
-    SendAsync(BuildPdu(first ? PduKind::ReadFirst : PduKind::ReadNext), completion, userData, true);
-}
-
-void OvSNMPRequest::SendAsync(const OvPdu& pdu, OvSNMPCompletion completion, void* userData, bool readBack) {
     const OvSNMPTarget target = BuildTarget(*this);
-    // The transport hands out the request's number only once it has sent.
-    auto sentId = std::make_shared<OvSNMPTransport::RequestId>(0);
-    // The destructor detaches what is still outstanding, so capturing this is safe.
-    auto onResponse = [this, target, completion, userData, readBack, sentId](int32_t status, const OvPdu* response) {
-        Complete(*sentId, status, response, target, completion, userData, readBack);
-    };
-    const int32_t result = Transport().SendAsync(target, pdu, onResponse, *sentId);
-    if (result != 0) Raise(MapSnmpResult(result));
-    outstanding_.push_back(*sentId);
-    ++Pending;
+    const OvPdu pdu = BuildPdu(first ? PduKind::ReadFirst : PduKind::ReadNext);
+    StartWalk(first);
+    const AsyncCall call{target, pdu.Vbs.size(), completion, userData, true, true};
+    ReadAsync(target, pdu, [this, call](int32_t status, const OvPdu* response) { Complete(call, status, response); });
 }
 
-void OvSNMPRequest::Complete(OvSNMPTransport::RequestId id, int32_t status, const OvPdu* response,
-                             const OvSNMPTarget& target, OvSNMPCompletion completion, void* userData, bool readBack) {
-    outstanding_.erase(std::remove(outstanding_.begin(), outstanding_.end(), id), outstanding_.end());
-    // Counted off before the caller's completion runs: it may destroy this request.
-    --Pending;
+void OvSNMPRequest::Complete(const AsyncCall& call, int32_t status, const OvPdu* response) {
     if (status == OvSnmpResult::SessionClosing) return;
     const OvMappedResult mapped = MapSnmpResult(status);
     OvSNMPError record;
     record.Code = mapped.Code;
     record.Text = mapped.Text;
     record.ErrorIndex = response ? response->ErrorIndex : 0;
-    record.AgentAddress = target.IpAddress;
-    record.AgentPort = target.Port;
+    record.AgentAddress = call.target.IpAddress;
+    record.AgentPort = call.target.Port;
     record.Finished = true;
     const bool table = IsTable();
-    if (response && ((record.Code == 0 && readBack) || (record.Code == kNoSuchName && table))) {
+    const bool endOfView = record.Code == kNoSuchName && table;
+    if (response && (record.Code == 0 || endOfView)) {
         try {
-            const Outcome outcome = ProcessResponse(*response, record.Code);
-            if (outcome.endOfView) {
-                record.Code = 0;
-                record.Text = MapSnmpResult(0).Text;
+            CheckAnswered(*response, call.asked);
+            if (call.readBack || endOfView) {
+                const Outcome outcome = ProcessResponse(*response, record.Code, call.read);
+                if (call.read) CountRow(outcome);
+                if (outcome.endOfView) {
+                    record.Code = 0;
+                    record.Text = MapSnmpResult(0).Text;
+                }
+                record.Finished = outcome.endOfView || outcome.allEnded || !table;
             }
-            record.Finished = outcome.endOfView || outcome.allEnded || !table;
         } catch (const OvException& e) {
             record.Code = e.Code();
             record.Text = e.Text();
             record.Finished = true;
         }
     }
-    if (completion) completion(userData, record, List);
+    if (call.completion) call.completion(call.userData, record, List);
 }
 
 std::string OvSNMPRequest::SubstituteVariables(const std::string& text, bool quoteStrings, char marker) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ovbulkwalk.h"
 #include "ovpdu.h"
 #include "ovsnmperror.h"
 #include "ovsnmpsettings.h"
@@ -26,6 +28,13 @@ public:
 // Reads and writes the variable list it owns through the SNMP session: a
 // scalar group with one get, a table row by row with get-next, a write with
 // one set. The settings are copied from the defaults when it is built.
+//
+// With SNMPv2c and SNMPv3 a table walk reads its rows ahead with GetBulk
+// and still hands them over one get-next row at a time; an agent that
+// answers a GetBulk with an error, with no complete row or not at all is
+// walked with get-next for the rest of the walk. A walk ends with an error
+// when a column's next OID does not follow the one asked for, and when it
+// has read more than Walk.MaxTableRows rows.
 class OvSNMPRequest : public OvSNMPRequestSettings {
 public:
     static constexpr int DestroyWaitMs = 6000;
@@ -70,6 +79,7 @@ public:
 
 private:
     enum class PduKind { ReadFirst, ReadNext, Write };
+    using Handler = OvSNMPTransport::Completion;
     struct Outcome {
         bool rowRead = false;
         bool endOfView = false;
@@ -79,14 +89,34 @@ private:
     bool IsTable() const;
     OvPdu::Kind ReadOperation() const;
     OvPdu BuildPdu(PduKind kind);
-    Outcome ProcessResponse(const OvPdu& response, int32_t code);
+    // What one asynchronous send has to tell its completion.
+    struct AsyncCall {
+        OvSNMPTarget target;
+        std::size_t asked = 0;  // bindings sent
+        OvSNMPCompletion completion = nullptr;
+        void* userData = nullptr;
+        bool readBack = false;
+        bool read = false;
+    };
+
+    // walk: the response answers a read, whose OIDs must go forward.
+    Outcome ProcessResponse(const OvPdu& response, int32_t code, bool walk);
+    bool Increases(const std::string& asked, const std::string& answered) const;
+    void StartWalk(bool first);
+    void CountRow(const Outcome& outcome);
+    bool ReadsAhead(const OvSNMPTarget& target, const OvPdu& pdu) const;
+    int32_t ReadSync(const OvSNMPTarget& target, OvPdu& pdu);
+    void ReadAsync(const OvSNMPTarget& target, const OvPdu& pdu, Handler handler);
+    int32_t Dispatch(const OvSNMPTarget& target, const OvPdu& pdu, Handler handler);
+    void Track(std::shared_ptr<OvSNMPTransport::RequestId> id);
+    Handler Counted(Handler handler, std::shared_ptr<OvSNMPTransport::RequestId> id);
     void DecodeRowSuffix(const std::string& suffix);
     void MarkSelection(const std::string& selection, const OvSNMPValueSource* source);
     OvSNMPTransport& Transport() const;
-    void SendAsync(const OvPdu& pdu, OvSNMPCompletion completion, void* userData, bool readBack);
-    void Complete(OvSNMPTransport::RequestId id, int32_t status, const OvPdu* response, const OvSNMPTarget& target,
-                  OvSNMPCompletion completion, void* userData, bool readBack);
+    void Complete(const AsyncCall& call, int32_t status, const OvPdu* response);
 
     OvSNMPTransport* transport_ = nullptr;
     std::vector<OvSNMPTransport::RequestId> outstanding_;
+    OvBulkWalk bulk_;
+    int32_t walkRows_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "ovbootcounter.h"
 #include "ovexception.h"
@@ -116,20 +117,15 @@ std::string BootCounterPath(const std::string& directory) {
 }
 
 uint32_t CountEngineBoot(const std::string& directory) {
-    const std::string path = BootCounterPath(directory);
     uint32_t boots = 0;
-    switch (OvBootCounter::Read(path, OvSNMPSession::EngineId, boots)) {
+    switch (OvBootCounter::Advance(BootCounterPath(directory), OvSNMPSession::EngineId, boots)) {
         case OvBootCounter::Status::Ok:
-        case OvBootCounter::Status::NoFile:
-        case OvBootCounter::Status::NoEntry:
-            break;
+            return boots;
+        case OvBootCounter::Status::WriteFailed:
+            throw OvException::Own(OvBootCounterNotSaved);
         default:
             throw OvException::Own(OvBootCounterNotLoaded);
     }
-    ++boots;
-    if (OvBootCounter::Save(path, OvSNMPSession::EngineId, boots) != OvBootCounter::Status::Ok)
-        throw OvException::Own(OvBootCounterNotSaved);
-    return boots;
 }
 
 // A context engine ID given as hexadecimal digits ("800007E5...", with or
@@ -159,6 +155,8 @@ int PduCommand(OvPdu::Kind kind) {
             return SNMP_MSG_GET;
         case OvPdu::Kind::GetNext:
             return SNMP_MSG_GETNEXT;
+        case OvPdu::Kind::GetBulk:
+            return SNMP_MSG_GETBULK;
         case OvPdu::Kind::Set:
             return SNMP_MSG_SET;
         case OvPdu::Kind::Response:
@@ -176,6 +174,10 @@ void CopyBytes(u_char*& dest, size_t& destLen, const std::string& bytes) {
 
 netsnmp_pdu* BuildLibraryPdu(const OvSNMPTarget& target, const OvPdu& pdu) {
     netsnmp_pdu* p = snmp_pdu_create(PduCommand(pdu.Type));
+    if (pdu.Type == OvPdu::Kind::GetBulk) {
+        p->non_repeaters = pdu.NonRepeaters;
+        p->max_repetitions = pdu.MaxRepetitions;
+    }
     if (target.IsUserTarget()) {
         p->securityLevel = pdu.SecurityLevel;
         if (!pdu.ContextName.empty())
@@ -214,15 +216,19 @@ int32_t ResponseResult(const netsnmp_pdu* response) {
     return static_cast<int32_t>(response->errstat);
 }
 
-// What a callback without a response PDU stands for.
-int32_t CallbackResult(int operation) {
+// What a callback that brings no response stands for. A security failure
+// comes with the agent's report, which names it as a synchronous request
+// would see it, or else with the session's error number.
+int32_t CallbackResult(int operation, const netsnmp_session* session, const netsnmp_pdu* report) {
+    if (operation == NETSNMP_CALLBACK_OP_SEC_ERROR && report && report->command == SNMP_MSG_REPORT)
+        return ResponseResult(report);
     switch (operation) {
         case NETSNMP_CALLBACK_OP_TIMED_OUT:
             return OvSnmpResult::Timeout;
         case NETSNMP_CALLBACK_OP_SEND_FAILED:
             return OvSnmpResult::TransportFailed;
         case NETSNMP_CALLBACK_OP_SEC_ERROR:
-            return kUsmError;
+            return session && session->s_snmp_errno != 0 ? NetSnmpErrorToResult(session->s_snmp_errno) : kUsmError;
         default:
             return OvSnmpResult::SessionClosing;
     }
@@ -248,8 +254,9 @@ struct OvSNMPSession::LibrarySession {
 
 struct OvSNMPSession::Outstanding {
     Completion completion;
-    std::string sessionKey;
+    std::string sessionKey;  // empty for a posted response
     bool cancelled = false;
+    std::optional<OvPdu> posted;
 };
 
 OvSNMPSession::OvSNMPSession() : pump_(std::make_unique<SnmpEventProcessor>()) {}
@@ -282,6 +289,7 @@ void CreateGlobalSession(const std::string& directory) {
     session->engineBoots_ = boots;
     g_session = session;
     ResetDefaultSettings();
+    DefaultSettings().Walk = WalkSettingsFromStore();
     session->pump_->Start();
 }
 
@@ -406,11 +414,34 @@ int32_t OvSNMPSession::SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, C
     entry->completion = std::move(completion);
     entry->sessionKey = SessionKeyOf(*session);
     outstanding_.emplace(id, std::move(entry));
-    pump_->WatchSockets();
+    pump_->Reschedule();
     return OvSnmpResult::Success;
 }
 
-int OvSNMPSession::OnResponse(int operation, snmp_session*, int, snmp_pdu* pdu, void* magic) {
+void OvSNMPSession::Post(const OvPdu& response, Completion completion, RequestId& id) {
+    id = nextId_++;
+    auto entry = std::make_unique<Outstanding>();
+    entry->completion = std::move(completion);
+    entry->posted = response;
+    outstanding_.emplace(id, std::move(entry));
+    posted_.push_back(id);
+    pump_->Reschedule();
+}
+
+void OvSNMPSession::DeliverPosted() {
+    // Responses posted by these completions wait for the next turn.
+    const std::vector<RequestId> due = std::exchange(posted_, {});
+    for (const RequestId id : due) {
+        auto it = outstanding_.find(id);
+        if (it == outstanding_.end()) continue;
+        std::unique_ptr<Outstanding> entry = std::move(it->second);
+        outstanding_.erase(it);
+        if (!entry->cancelled && entry->completion) entry->completion(OvSnmpResult::Success, &*entry->posted);
+        if (g_session != this) return;
+    }
+}
+
+int OvSNMPSession::OnResponse(int operation, snmp_session* librarySession, int, snmp_pdu* pdu, void* magic) {
     OvSNMPSession* self = g_session;
     // A retransmission is news only to the library.
     if (!self || operation == NETSNMP_CALLBACK_OP_RESEND) return 1;
@@ -425,7 +456,7 @@ int OvSNMPSession::OnResponse(int operation, snmp_session*, int, snmp_pdu* pdu, 
         const OvPdu converted = FromLibraryPdu(response);
         entry->completion(ResponseResult(response), &converted);
     } else {
-        entry->completion(CallbackResult(operation), nullptr);
+        entry->completion(CallbackResult(operation, librarySession, pdu), nullptr);
     }
     return 1;
 }
@@ -464,19 +495,47 @@ void OvSNMPSession::Cancel(RequestId id) {
 
 bool OvSNMPSession::IsOutstanding(RequestId id) const { return outstanding_.count(id) != 0; }
 
+namespace {
+
+bool IsAsynchronous(const std::string& sessionKey) { return sessionKey.rfind("async|", 0) == 0; }
+
+}  // namespace
+
 std::vector<int> OvSNMPSession::SocketDescriptors() const {
+    // A synchronous session reads its own socket while it waits.
     std::vector<int> fds;
     for (const auto& [key, session] : sessions_)
-        if (netsnmp_transport* t = snmp_sess_transport(session->handle)) fds.push_back(t->sock);
+        if (IsAsynchronous(key))
+            if (netsnmp_transport* t = snmp_sess_transport(session->handle)) fds.push_back(t->sock);
     return fds;
+}
+
+std::optional<std::chrono::microseconds> OvSNMPSession::NextTimeout() const {
+    if (!posted_.empty()) return std::chrono::microseconds(0);
+    std::optional<std::chrono::microseconds> earliest;
+    for (const auto& [key, session] : sessions_) {
+        if (!IsAsynchronous(key)) continue;
+        int fds = 0, block = 1;
+        fd_set readable;
+        FD_ZERO(&readable);
+        timeval tv{};
+        snmp_sess_select_info(session->handle, &fds, &readable, &tv, &block);
+        // The library leaves block set while nothing of this session waits.
+        if (block) continue;
+        const std::chrono::microseconds due(static_cast<int64_t>(tv.tv_sec) * 1000000 + tv.tv_usec);
+        if (!earliest || due < *earliest) earliest = due;
+    }
+    return earliest;
 }
 
 void OvSNMPSession::ProcessPendingEvents() {
     processing_ = true;
+    DeliverPosted();
+    if (g_session != this) return;
     // Completions may open and close sessions; walk a snapshot of the keys.
     std::vector<std::string> keys;
     for (const auto& [key, session] : sessions_)
-        if (key.rfind("async|", 0) == 0) keys.push_back(key);
+        if (IsAsynchronous(key)) keys.push_back(key);
     for (const std::string& key : keys) {
         const auto found = sessions_.find(key);
         if (found == sessions_.end()) continue;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +44,19 @@ public:
     int32_t SendSync(const OvSNMPTarget& target, OvPdu& pdu) override;
     // Sends and returns at once; the completion runs from ProcessPendingEvents.
     int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion, RequestId& id) override;
+    void Post(const OvPdu& response, Completion completion, RequestId& id) override;
     void Cancel(RequestId id) override;
     bool IsOutstanding(RequestId id) const;
 
     // Reads every datagram that is ready, runs the completions of the
     // answered requests and retransmits or times out the rest; never blocks.
     void ProcessPendingEvents();
-    // The sockets the library reads from, for waking the event pump.
+    // The sockets that answers to asynchronous requests arrive on, for
+    // waking the event pump.
     std::vector<int> SocketDescriptors() const;
+    // How long until the library has to retransmit or time out a request
+    // (0 while a posted response waits); empty while nothing is outstanding.
+    std::optional<std::chrono::microseconds> NextTimeout() const;
 
     SnmpEventProcessor& EventProcessor() { return *pump_; }
 
@@ -65,12 +72,14 @@ private:
     SessionMap::iterator CloseSession(SessionMap::iterator it);
     LibrarySession* SessionFor(const OvSNMPTarget& target, bool synchronous, int32_t& result);
     void ForgetUserKeys(const std::string& securityName);
+    void DeliverPosted();
     static int OnResponse(int operation, snmp_session* session, int requestId, snmp_pdu* pdu, void* magic);
 
     SessionMap sessions_;
     std::vector<std::unique_ptr<LibrarySession>> closing_;
     bool processing_ = false;
     std::map<RequestId, std::unique_ptr<Outstanding>> outstanding_;
+    std::vector<RequestId> posted_;
     RequestId nextId_ = 1;
     uint32_t engineBoots_ = 0;
     std::unique_ptr<SnmpEventProcessor> pump_;

@@ -35,11 +35,22 @@ struct OvSNMPSecurity {
 
 inline constexpr int32_t OvDefaultTimeout = 100;  // hundredths of a second
 
+// How tables are walked. BulkWalks: SNMPv2c and SNMPv3 fetch many rows per
+// round trip with GetBulk. MaxTableRows: a walk that reads more rows than
+// this ends with an error, so an agent whose table never ends cannot fill
+// the memory.
+struct OvSNMPWalk {
+    static constexpr int32_t DefaultMaxTableRows = 100000;
+    bool BulkWalks = true;
+    int32_t MaxTableRows = DefaultMaxTableRows;
+};
+
 struct OvSNMPDefaults {
     OvSNMPDevice Device;
     OvSNMPScope Scope;
     OvSNMPSecurity Security;
     int32_t Timeout = OvDefaultTimeout;
+    OvSNMPWalk Walk;
 };
 
 // What one request sends with: a copy of the defaults plus its retries.
@@ -49,9 +60,16 @@ struct OvSNMPRequestSettings {
     OvSNMPSecurity Security;
     int32_t Timeout = OvDefaultTimeout;
     int32_t Retries = 1;
+    OvSNMPWalk Walk;
 
     static OvSNMPRequestSettings FromDefaults();
 };
 
 OvSNMPDefaults& DefaultSettings();
 void ResetDefaultSettings();
+
+// The walk settings of the settings store, section
+// "SOFTWARE\Orvane\Modules\TQ-2400G": BulkWalks=0 turns bulk walks off,
+// MaxTableRows=N (a positive number) bounds a walk. Missing or unreadable
+// values keep the defaults.
+OvSNMPWalk WalkSettingsFromStore();

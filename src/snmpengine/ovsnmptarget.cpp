@@ -24,6 +24,18 @@ std::string ResolveIpv4(const std::string& address) {
     return text;
 }
 
+// The user-based security model makes no key from a shorter pass phrase
+// (RFC 3414).
+constexpr std::size_t kMinPassPhrase = 8;
+constexpr int32_t kNoProtocol = 1;
+
+void CheckPassPhrases(const OvSNMPSecurity& s) {
+    if (s.AuthProtocol == kNoProtocol) return;
+    const bool privacy = s.PrivProtocol != kNoProtocol;
+    if (s.AuthPassword.size() < kMinPassPhrase || (privacy && s.PrivPassword.size() < kMinPassPhrase))
+        throw OvException::Own(OvPassPhraseTooShort);
+}
+
 }  // namespace
 
 std::string OvSNMPTarget::SessionKey() const {
@@ -47,6 +59,7 @@ OvSNMPTarget BuildTarget(const OvSNMPRequestSettings& s) {
     t.Retries = s.Retries;
     t.Timeout = s.Timeout;
     if (t.IsUserTarget()) {
+        CheckPassPhrases(s.Security);
         t.SecurityModel = s.Security.SecurityModel;
         t.SecurityLevel = s.Security.SecurityLevel;
         t.SecurityName = s.Security.SecurityName;

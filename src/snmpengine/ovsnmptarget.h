@@ -29,5 +29,6 @@ struct OvSNMPTarget {
 };
 
 // Builds the target of one send from a request's settings; raises -509 when
-// the address is empty or cannot be resolved.
+// the address is empty or cannot be resolved, -531 when an SNMPv3 user with
+// authentication (or privacy) has a pass phrase shorter than 8 characters.
 OvSNMPTarget BuildTarget(const OvSNMPRequestSettings& settings);

@@ -8,46 +8,62 @@
 #include "ovboundedwait.h"
 #include "ovsnmpsession.h"
 
+namespace {
+
+// Rounded up: a wake-up before the library's time would find nothing due.
+int WholeMilliseconds(std::chrono::microseconds delay) {
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(delay).count());
+}
+
+}  // namespace
+
 SnmpEventProcessor::SnmpEventProcessor() {
-    timer_.setInterval(IntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &SnmpEventProcessor::Tick);
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &SnmpEventProcessor::WakeUp);
 }
 
 SnmpEventProcessor::~SnmpEventProcessor() = default;
 
 void SnmpEventProcessor::Start() {
-    timer_.start();
-    WatchSockets();
+    started_ = true;
+    Reschedule();
 }
 
 void SnmpEventProcessor::Stop() {
+    started_ = false;
     timer_.stop();
     notifiers_.clear();
 }
 
-void SnmpEventProcessor::WatchSockets() {
+void SnmpEventProcessor::Reschedule() {
     OvSNMPSession* session = OvSNMPSession::Global();
-    if (!session || !timer_.isActive()) return;
+    // Inside a wake-up the reschedule at its end covers what completions sent.
+    if (!session || !started_ || inWakeUp_) return;
     std::set<int> current;
     for (int fd : session->SocketDescriptors()) {
         current.insert(fd);
         if (notifiers_.count(fd)) continue;
         auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        connect(notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::Tick);
+        connect(notifier.get(), &QSocketNotifier::activated, this, &SnmpEventProcessor::WakeUp);
         notifiers_.emplace(fd, std::move(notifier));
     }
     for (auto it = notifiers_.begin(); it != notifiers_.end();)
         it = current.count(it->first) ? std::next(it) : notifiers_.erase(it);
+    if (const auto due = session->NextTimeout())
+        timer_.start(WholeMilliseconds(*due));
+    else
+        timer_.stop();
 }
 
-void SnmpEventProcessor::Tick() {
-    if (inTick_) return;
+void SnmpEventProcessor::WakeUp() {
+    if (inWakeUp_) return;
     OvSNMPSession* session = OvSNMPSession::Global();
     if (!session) return;
+    ++wakeUps_;
     // A completion may end the session, and this pump with it.
     QPointer<SnmpEventProcessor> alive(this);
-    inTick_ = true;
-    timer_.stop();
+    inWakeUp_ = true;
     {
         // Completions run here: nothing in them may wait, and a close they
         // ask for waits until they have returned.
@@ -55,9 +71,6 @@ void SnmpEventProcessor::Tick() {
         session->ProcessPendingEvents();
     }
     if (!alive) return;
-    if (OvSNMPSession::Global() == session) {
-        timer_.start();
-        WatchSockets();
-    }
-    inTick_ = false;
+    inWakeUp_ = false;
+    if (OvSNMPSession::Global() == session) Reschedule();
 }

@@ -162,7 +162,7 @@ TEST_F(EditsOnSwitch, ATableFillsTheListViewAndTheSelectedRowIsWritten) {
     EXPECT_EQ(written.at(Vendor(".11.63.11.2.3.1.1.2.7")), "INTEGER 50");
     EXPECT_EQ(written.at(Vendor(".11.63.11.2.3.1.1.3.7")), "INTEGER 32");
     EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](const auto& w) { return w.first.ends_with(".7"); }));
-    EXPECT_EQ(journal[1].operation, "GETNEXT");
+    EXPECT_EQ(journal[1].operation, "GETBULK") << "SNMPv2c reads the table again in bulk";
     ASSERT_EQ(view.RowCount(), 28);
     EXPECT_EQ(view.RowCells(view.Row(6)), QStringList({"7", "50", "32"}));
 }

@@ -388,6 +388,7 @@ const OvSNMPVarDef DeviceScalars[] = {
 };
 
 TEST_F(BindingOnSwitch, AsynchronousWalkShowsEveryPortRow) {
+    DefaultSettings().Walk.BulkWalks = false;  // one get-next per row, as the journal below counts them
     QWidget owner;
     QPlainTextEdit memo;
     ProbeBinding b(&owner);

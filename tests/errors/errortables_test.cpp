@@ -57,7 +57,7 @@ TEST_F(ErrorTables, MapsEveryRangeAtItsEdges) {
 TEST_F(ErrorTables, BuiltInTablesHaveTheirSizes) {
     const std::pair<OvMessageTable, int> sizes[] = {
         {OvMessageTable::Common, 19},       {OvMessageTable::AgentStatus, 18}, {OvMessageTable::MessageProcessing, 17},
-        {OvMessageTable::UserSecurity, 14}, {OvMessageTable::SnmpLibrary, 23}, {OvMessageTable::Library, 29},
+        {OvMessageTable::UserSecurity, 14}, {OvMessageTable::SnmpLibrary, 23}, {OvMessageTable::Library, 32},
         {OvMessageTable::LogFormats, 2},
     };
     for (const auto& [table, count] : sizes)
@@ -69,6 +69,9 @@ TEST_F(ErrorTables, OwnAndGeneralCodesCarryTheirTexts) {
     EXPECT_EQ(own.Code(), -509);
     EXPECT_EQ(own.Text(), "(VoZIZO++) Invalid IP Address or DNS name!");
     EXPECT_EQ(OvMessageTables::OwnText(-528), "(VoZIZO++) Unknown error code!");
+    EXPECT_EQ(OvMessageTables::OwnText(-529), "(VoZIZO++) OID not increasing, the table walk was stopped!");
+    EXPECT_EQ(OvMessageTables::OwnText(-530), "(VoZIZO++) Too many rows, the table walk was stopped!");
+    EXPECT_EQ(OvMessageTables::OwnText(-531), "(VoZIZO++) SNMPv3 pass phrase shorter than 8 characters!");
     EXPECT_EQ(OvMessageTables::OwnText(0), "Ok");
     const OvException general = OvException::General(-1);
     EXPECT_EQ(general.Code(), -1);

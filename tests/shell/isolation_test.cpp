@@ -61,7 +61,8 @@ TEST(Isolation, StartUpAndAnSnmpv3RequestWriteOnlyTheBootsFile) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the SNMPv3 request did not succeed";
-    EXPECT_EQ(FilesUnder(work.Path()), std::set<std::string>{"OvSNMP_PP_BootCounter"});
+    // The lock file keeps concurrent starts from counting the same boot.
+    EXPECT_EQ(FilesUnder(work.Path()), (std::set<std::string>{"OvSNMP_PP_BootCounter", "OvSNMP_PP_BootCounter.lock"}));
     EXPECT_EQ(work.Read("OvSNMP_PP_BootCounter"), "OvSNMP_PP_Application 1\n");
     EXPECT_TRUE(FilesUnder(home.Path()).empty());
     EXPECT_EQ(FilesUnder("/var/lib/snmp"), persistentBefore);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "ovbootcounter.h"
 #include "tempdir.h"
 
@@ -52,6 +58,87 @@ TEST(OvBootCounter, OverlongEngineIdAndUnwritableFileFail) {
     EXPECT_EQ(OvBootCounter::Read(dir.File("b"), longId, boots), Status::EngineIdTooLong);
     EXPECT_EQ(OvBootCounter::Save(dir.File("b"), longId, 1), Status::EngineIdTooLong);
     EXPECT_EQ(OvBootCounter::Save(dir.File("no/such/dir/b"), "E", 1), Status::WriteFailed);
+}
+
+TEST(OvBootCounter, AdvanceCountsFromNothingAndKeepsOtherEngines) {
+    TempDir dir;
+    uint32_t boots = 0;
+    EXPECT_EQ(OvBootCounter::Advance(dir.File("b"), "E", boots), Status::Ok);
+    EXPECT_EQ(boots, 1u);
+    dir.Write("b", "A 9\nE 6\n");
+    EXPECT_EQ(OvBootCounter::Advance(dir.File("b"), "E", boots), Status::Ok);
+    EXPECT_EQ(boots, 7u);
+    EXPECT_EQ(dir.Read("b"), "A 9\nE 7\n");
+    dir.Write("b", "E x\n");
+    EXPECT_EQ(OvBootCounter::Advance(dir.File("b"), "E", boots), Status::Malformed);
+    EXPECT_EQ(dir.Read("b"), "E x\n") << "a file it cannot read is left alone";
+}
+
+TEST(OvBootCounter, AdvanceStopsAtTheLargestBootsValue) {
+    struct Case {
+        const char* stored;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"E 2147483646\n", 2147483647u},
+        {"E 2147483647\n", 2147483647u},
+        {"E 2147483648\n", 2147483647u},
+        {"E 4294967295\n", 2147483647u},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write("b", c.stored);
+        uint32_t boots = 0;
+        EXPECT_EQ(OvBootCounter::Advance(dir.File("b"), "E", boots), Status::Ok) << c.stored;
+        EXPECT_EQ(boots, c.expected) << c.stored;
+        EXPECT_EQ(dir.Read("b"), "E " + std::to_string(c.expected) + "\n") << c.stored;
+    }
+}
+
+TEST(OvBootCounter, ConcurrentStartsEachGetABootsValueOfTheirOwn) {
+    constexpr int kProcesses = 10;
+    constexpr int kStartsEach = 5;
+    TempDir dir;
+    dir.Write("b", "Other 3\nE 8\n");
+    const std::string path = dir.File("b");
+    // The children wait on a pipe so that they all start at once.
+    int gate[2], results[2];
+    ASSERT_EQ(pipe(gate), 0);
+    ASSERT_EQ(pipe(results), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(gate[1]);
+            char go;
+            if (read(gate[0], &go, 1) < 0) _exit(2);
+            for (int i = 0; i < kStartsEach; ++i) {
+                uint32_t boots = 0;
+                if (OvBootCounter::Advance(path, "E", boots) != Status::Ok) _exit(1);
+                if (write(results[1], &boots, sizeof boots) != sizeof boots) _exit(3);
+            }
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(results[1]);
+    close(gate[1]);  // opens the gate: every read returns
+    std::vector<uint32_t> values;
+    uint32_t value = 0;
+    while (read(results[0], &value, sizeof value) == sizeof value) values.push_back(value);
+    close(results[0]);
+    for (const pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::sort(values.begin(), values.end());
+    std::vector<uint32_t> expected;
+    for (uint32_t v = 9; v < 9 + kProcesses * kStartsEach; ++v) expected.push_back(v);
+    EXPECT_EQ(values, expected) << "no value lost, none given twice";
+    EXPECT_EQ(dir.Read("b"), "Other 3\nE " + std::to_string(8 + kProcesses * kStartsEach) + "\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -244,6 +245,171 @@ TEST_F(AgentRequest, AsynchronousWalkThroughTheEventPump) {
     EXPECT_EQ(walker.code, 0);
     EXPECT_EQ(walker.rows, WalkLines(agent_->Tool("snmpwalk", V2c("public"), "1.3.6.1.2.1.2.2.1.2")));
     EXPECT_EQ(r->Pending, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of a walk, each column's value and instance, synchronously or
+// through the event pump.
+std::vector<std::string> Rows(OvSNMPRequest& r, bool async) {
+    std::vector<std::string> rows;
+    auto snapshot = [&r] {
+        std::string row;
+        for (int i = 0; i < r.List.Count(); ++i) row += r.List.Item(i).Value + "@" + r.List.Item(i).InstanceOid + " ";
+        return row;
+    };
+    if (!async) {
+        for (bool more = r.FetchRow(true); more; more = r.FetchRow(false)) rows.push_back(snapshot());
+        return rows;
+    }
+    struct Walk {
+        OvSNMPRequest* request;
+        std::function<std::string()> snapshot;
+        std::vector<std::string>* rows;
+        bool done = false;
+        static void Row(void* self, OvSNMPError& record, OvSNMPVarList&) {
+            auto* w = static_cast<Walk*>(self);
+            if (record.Finished || record.Code != 0) {
+                w->done = true;
+                if (record.Code != 0) w->rows->push_back("failed " + record.Text);
+                return;
+            }
+            w->rows->push_back(w->snapshot());
+            w->request->GetAsync(&Walk::Row, w, false);
+        }
+    } walk{&r, snapshot, &rows};
+    r.GetAsync(&Walk::Row, &walk, true);
+    QElapsedTimer clock;
+    clock.start();
+    while (!walk.done && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(walk.done);
+    return rows;
+}
+
+TEST_F(AgentRequest, BulkWalksOfAnImpliedIndexTableAndOfTheInterfacesMatchGetNext) {
+    const char* names[] = {"a", "ovtest", "zz-long-target-name"};
+    for (const char* name : names) {
+        auto row = Make(kTargetAddrTable, MVT_UMV, 1);
+        row->List.Item(0).Value = name;
+        row->List.Item(1).Value = "1.3.6.1.6.1.1";
+        row->List.Item(2).Value = "7F000001A2B9";
+        row->List.Item(3).Value = "ovparams";
+        row->List.Item(4).Value = "4";
+        row->SetSync(false, "");
+    }
+    for (const OvSNMPVarDef* table : {kTargetAddrTable, kIfTable}) {
+        for (uint8_t version : {uint8_t{1}, uint8_t{3}}) {
+            DefaultSettings().Security.Version = version;
+            DefaultSettings().Security.SecurityModel = 3;
+            DefaultSettings().Security.SecurityLevel = 3;
+            DefaultSettings().Security.SecurityName = "shades";
+            DefaultSettings().Security.AuthProtocol = 3;
+            DefaultSettings().Security.PrivProtocol = 2;
+            DefaultSettings().Security.AuthPassword = SnmpdAgent::AuthPassword;
+            DefaultSettings().Security.PrivPassword = SnmpdAgent::PrivPassword;
+            DefaultSettings().Walk.BulkWalks = false;
+            auto getNext = Make(table, MVT_UMV, 1);
+            const auto expected = Rows(*getNext, false);
+            ASSERT_GE(expected.size(), table == kTargetAddrTable ? 3u : 1u);
+            DefaultSettings().Walk.BulkWalks = true;
+            for (bool async : {false, true}) {
+                auto bulk = Make(table, MVT_UMV, 1);
+                EXPECT_EQ(Rows(*bulk, async), expected) << "version " << int(version) << (async ? " async" : "");
+            }
+        }
+    }
+    for (const char* name : names) {
+        auto row = Make(kTargetAddrTable, MVT_UMV, 1);
+        DefaultSettings().Security.Version = 1;
+        row->List.Item(0).Value = name;
+        row->List.Item(4).Value = "6";
+        row->SetSync(false, "4");
+    }
+}
+
+const OvSNMPVarDef kSystem[] = {
+    {"1.3.6.1.2.1.1.5", "sysName", SYN_DISPLAYSTR, ACC_READONLY},
+    {},
+};
+
+TEST_F(AgentRequest, SnmpV3FailuresReadTheSameSynchronouslyAndAsynchronously) {
+    struct Case {
+        const char* label;
+        const char* user;
+        int level;
+        const char* authPassword;
+        int32_t code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"wrong pass phrase", "shauser", 2, "not-the-password", -308, "(SNMPv3USM) Authentication failure!"},
+        {"unknown user", "nobody", 1, "", -304, "(SNMPv3USM) Unknown SecurityName!"},
+        {"level above the user's", "noauth", 2, "authpass123", -303, "(SNMPv3USM) Unsupported SecurityLevel!"},
+    };
+    for (const Case& c : cases) {
+        DefaultSettings().Security.Version = 3;
+        DefaultSettings().Security.SecurityModel = 3;
+        DefaultSettings().Security.SecurityName = c.user;
+        DefaultSettings().Security.SecurityLevel = c.level;
+        DefaultSettings().Security.AuthProtocol = c.level > 1 ? 3 : 1;
+        DefaultSettings().Security.PrivProtocol = 1;
+        DefaultSettings().Security.AuthPassword = c.authPassword;
+        DefaultSettings().Timeout = 50;
+        auto sync = Make(kSystem, SVT_SV, 0);
+        try {
+            sync->FetchRow(true);
+            ADD_FAILURE() << c.label << ": no exception";
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), c.code) << c.label;
+            EXPECT_EQ(e.Text(), c.text) << c.label;
+        }
+        auto async = Make(kSystem, SVT_SV, 0);
+        struct Outcome {
+            bool done = false;
+            OvSNMPError record;
+            static void Done(void* self, OvSNMPError& record, OvSNMPVarList&) {
+                static_cast<Outcome*>(self)->record = record;
+                static_cast<Outcome*>(self)->done = true;
+            }
+        } outcome;
+        async->GetAsync(&Outcome::Done, &outcome, true);
+        QElapsedTimer clock;
+        clock.start();
+        while (!outcome.done && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_TRUE(outcome.done) << c.label;
+        EXPECT_EQ(outcome.record.Code, c.code) << c.label << " (asynchronous)";
+        EXPECT_EQ(outcome.record.Text, c.text) << c.label << " (asynchronous)";
+    }
+}
+
+TEST_F(AgentRequest, ShortSnmpV3PassPhraseIsRefusedBeforeAnythingIsSent) {
+    DefaultSettings().Security.Version = 3;
+    DefaultSettings().Security.SecurityModel = 3;
+    DefaultSettings().Security.SecurityName = "shades";
+    DefaultSettings().Security.SecurityLevel = 3;
+    DefaultSettings().Security.AuthProtocol = 3;
+    DefaultSettings().Security.PrivProtocol = 2;
+    for (const auto& [auth, priv] : {std::pair{"short", "privpass123"}, std::pair{"authpass123", "1234567"}}) {
+        DefaultSettings().Security.AuthPassword = auth;
+        DefaultSettings().Security.PrivPassword = priv;
+        auto r = Make(kSystem, SVT_SV, 0);
+        for (bool async : {false, true}) {
+            try {
+                if (async)
+                    r->GetAsync(nullptr, nullptr, true);
+                else
+                    r->FetchRow(true);
+                ADD_FAILURE() << "no exception";
+            } catch (const OvException& e) {
+                EXPECT_EQ(e.Code(), -531);
+                EXPECT_EQ(e.Text(), "(VoZIZO++) SNMPv3 pass phrase shorter than 8 characters!");
+            }
+        }
+        EXPECT_EQ(r->Pending, 0);
+    }
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(SimRequest, ScalarGroupIsReadWithOneGet) {
 }
 
 TEST_F(SimRequest, TableIsWalkedAsynchronouslyThroughTheEventPump) {
+    DefaultSettings().Walk.BulkWalks = false;
     auto r = Make(kBandwidthControlTable, MVT_UMV, 1);
     AsyncWalker walker;
     walker.request = r.get();
@@ -129,6 +130,7 @@ TEST_F(SimRequest, WriteOfSelectedItemsSendsOnlyThem) {
 }
 
 TEST_F(SimRequest, AgentGoingSilentInTheMiddleOfAWalkEndsItWithATimeout) {
+    DefaultSettings().Walk.BulkWalks = false;
     auto r = Make(kBandwidthControlTable, MVT_UMV, 1);
     r->Timeout = 20;
     AsyncWalker walker;

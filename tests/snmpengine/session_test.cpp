@@ -138,8 +138,8 @@ TEST(BuildTarget, UserTargetCarriesTheSecurityParameters) {
     s.Security.SecurityLevel = 3;
     s.Security.AuthProtocol = 3;
     s.Security.PrivProtocol = 2;
-    s.Security.AuthPassword = "a";
-    s.Security.PrivPassword = "p";
+    s.Security.AuthPassword = "authpass";
+    s.Security.PrivPassword = "privpass";
     s.Retries = 4;
     s.Timeout = 300;
     const OvSNMPTarget t = BuildTarget(s);
@@ -149,7 +149,7 @@ TEST(BuildTarget, UserTargetCarriesTheSecurityParameters) {
     EXPECT_EQ(t.Retries, 4);
     EXPECT_EQ(t.Timeout, 300);
     OvSNMPRequestSettings other = s;
-    other.Security.AuthPassword = "b";
+    other.Security.AuthPassword = "authpas2";
     EXPECT_NE(BuildTarget(other).SessionKey(), t.SessionKey());
 }
 

@@ -74,6 +74,11 @@ int32_t RecordingTransport::SendAsync(const OvSNMPTarget& target, const OvPdu& p
     return 0;
 }
 
+void RecordingTransport::Post(const OvPdu& response, Completion completion, RequestId& id) {
+    id = next_++;
+    outstanding_[id] = {OvPdu{}, std::move(completion), response};
+}
+
 void RecordingTransport::Cancel(RequestId id) {
     Cancelled.insert(id);
     outstanding_.erase(id);
@@ -83,6 +88,10 @@ int RecordingTransport::DeliverAll() {
     auto batch = std::move(outstanding_);
     outstanding_.clear();
     for (auto& [id, o] : batch) {
+        if (o.posted) {
+            o.completion(0, &*o.posted);
+            continue;
+        }
         OvPdu response;
         const int32_t status = agent_.Answer(o.request, response);
         o.completion(status, &response);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,9 +32,11 @@ public:
 
     int32_t SendSync(const OvSNMPTarget& target, OvPdu& pdu) override;
     int32_t SendAsync(const OvSNMPTarget& target, const OvPdu& pdu, Completion completion, RequestId& id) override;
+    void Post(const OvPdu& response, Completion completion, RequestId& id) override;
     void Cancel(RequestId id) override;
 
-    // Answers every outstanding request (those sent by completions wait for the next call).
+    // Answers every outstanding request (a posted response is handed over as it is) (those sent by completions wait for
+    // the next call).
     int DeliverAll();
     // Ends every outstanding request with the given status and no response.
     void FailAll(int32_t status);
@@ -47,6 +50,7 @@ private:
     struct Outstanding {
         OvPdu request;
         Completion completion;
+        std::optional<OvPdu> posted;
     };
     MemoryAgent& agent_;
     std::map<RequestId, Outstanding> outstanding_;

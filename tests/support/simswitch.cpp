@@ -140,10 +140,16 @@ void SimSwitch::SetErrorFor(const std::string& oid, int errorStatus) {
     WriteFaults();
 }
 
+void SimSwitch::AddFault(const std::string& line) {
+    otherFaults_.push_back(line);
+    WriteFaults();
+}
+
 void SimSwitch::ClearFaults() {
     silent_ = false;
     delayMs_ = 0;
     errors_.clear();
+    otherFaults_.clear();
     WriteFaults();
 }
 
@@ -152,6 +158,7 @@ void SimSwitch::WriteFaults() const {
     if (silent_) text += "silent\n";
     if (delayMs_ > 0) text += "delay " + std::to_string(delayMs_) + "\n";
     for (const auto& [oid, status] : errors_) text += "error " + oid + " " + std::to_string(status) + "\n";
+    for (const std::string& line : otherFaults_) text += line + "\n";
     // The agent reads the file at every request: it must never see half of it.
     state_.Write("faults.tmp", text);
     std::filesystem::rename(state_.File("faults.tmp"), state_.File("faults.txt"));

@@ -63,6 +63,8 @@ public:
     void SetSilent(bool silent);
     void SetDelay(int milliseconds);
     void SetErrorFor(const std::string& oid, int errorStatus);
+    // Any other switch of the faults file, as a line of it ("cycle OID 5").
+    void AddFault(const std::string& line);
     void ClearFaults();
 
     // Stops the agent now; returns its exit status (-1 when it had to be killed).
@@ -87,4 +89,5 @@ private:
     bool silent_ = false;
     int delayMs_ = 0;
     std::vector<std::pair<std::string, int>> errors_;
+    std::vector<std::string> otherFaults_;
 };
