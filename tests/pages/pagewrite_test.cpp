@@ -129,6 +129,34 @@ TEST_F(PageWrites, EveryTableWithOneWritableColumnCanBeSetInItsEditDialog) {
         EXPECT_NE(std::find(pages.begin(), pages.end(), named), pages.end()) << named;
 }
 
+TEST_F(PageWrites, ALengthLimitNeitherCutsAValueReadNorTheValueWrittenBack) {
+    auto form = Open({"Security Management", "RADIUS Management", "RADIUS Control"});
+    auto* page = form->findChild<TSNMPEditorPanel*>();
+    ASSERT_NE(page, nullptr);
+    TEditsPanel* editor = page->Editor;
+    QLineEdit* timeout = EditOf(editor, 0);
+    EXPECT_EQ(timeout->text(), "1000");
+    QTest::mouseClick(editor->Rows[0].CheckBox, Qt::LeftButton);
+    switch_.ClearJournal();
+    QTest::mouseClick(page->ButtonPanel->SetCheckedButton, Qt::LeftButton);
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].varbinds.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds[0].oid, Vendor(".12.3.2.2.0"));
+    EXPECT_EQ(sets[0].varbinds[0].value, "1000");
+    EXPECT_NE(page->Messages()->Memo->toPlainText().indexOf("Set: Ok"), -1);
+
+    // The limit still stops typing: three characters and no fourth.
+    TypeOver(timeout, "255");
+    QTest::keyClicks(timeout, "5");
+    EXPECT_EQ(timeout->text(), "255");
+    // A value longer than the limit can still be shortened.
+    timeout->setText("1000");
+    timeout->end(false);
+    QTest::keyClick(timeout, Qt::Key_Backspace);
+    EXPECT_EQ(timeout->text(), "100");
+}
+
 TEST_F(PageWrites, AFailedSetCheckedLeavesEveryRowWritable) {
     auto form = Open({"Security Management", "RADIUS Management", "RADIUS Control"});
     auto* page = form->findChild<TSNMPEditorPanel*>();
