@@ -27,10 +27,6 @@ public:
         AdoptBinding(binding);
         return binding;
     }
-    template <typename Binding>
-    Binding* Adopt(std::unique_ptr<Binding> binding) {
-        return Adopt(binding.release());
-    }
 
     const std::vector<std::unique_ptr<OvSNMPRequest2Controls>>& Bindings() const { return bindings_; }
     bool Owns(const OvSNMPRequest2Controls* binding) const;

@@ -13,6 +13,7 @@
 #include "tag.h"
 
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int DefaultMaxLength = 32767;  // what QLineEdit takes for "no limit"
+constexpr const char* kLengthLimitName = "OvEditConstraintLength";
 constexpr int RefusedKeyHz = 1000;
 constexpr int RefusedKeyMs = 200;
 
@@ -145,6 +146,34 @@ int ParseSpecifier(const std::string& specifier, OvEditConstraint::Rule& rule) {
     return OptionReader(std::string_view(specifier).substr(head + 1, specifier.size() - head - 2), rule).ReadAll();
 }
 
+// The "l" limit on what the user types or pastes. The edit's own maximum
+// length would cut every text it is given, a value read from the switch
+// included, and the cut value would be written back; a validator only
+// judges what the user enters.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(int length, QObject* parent) : QValidator(parent), Length(length) {
+        setObjectName(QLatin1String(kLengthLimitName));
+    }
+    State validate(QString& input, int&) const override { return input.size() > Length ? Invalid : Acceptable; }
+
+    int Length;
+};
+
+// Installs, changes or (length 0) takes away the edit's typing limit.
+void LimitTyping(QLineEdit* edit, int length) {
+    auto* limit = static_cast<LengthLimit*>(
+        edit->findChild<QValidator*>(QLatin1String(kLengthLimitName), Qt::FindDirectChildrenOnly));
+    if (length <= 0) {
+        if (edit->validator() == limit) edit->setValidator(nullptr);
+        delete limit;
+        return;
+    }
+    if (!limit) limit = new LengthLimit(length, edit);
+    limit->Length = length;
+    edit->setValidator(limit);
+}
+
 bool IsPlaceholder(const QString& text) {
     return text == QLatin1String(OV_NULL_VALUE) || text == QLatin1String(OV_NOTDONE_VALUE);
 }
@@ -230,7 +259,7 @@ void OvEditConstraint::AddRule(const std::string& specifier, QLineEdit* edit) {
     rule->SavedExit = EditHandlers::OnExit(edit);
     if (width > 0) edit->resize(width, edit->height());
     // For delimited numbers the length counts numbers, not characters.
-    if (rule->Type != 'n') edit->setMaxLength(rule->Length > 0 ? rule->Length : DefaultMaxLength);
+    if (rule->Type != 'n') LimitTyping(edit, rule->Length);
     EditHandlers::SetOnChange(edit, [this](QLineEdit* e) { Changed(e); });
     EditHandlers::SetOnExit(edit, [this](QLineEdit* e) { Exited(e); });
     // Rules of edits that are gone are dropped here, so a page that builds its

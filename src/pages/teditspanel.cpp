@@ -280,8 +280,11 @@ void TEditsPanel::ShowNote(const QString& text, int colour, int fontSize) {
 void TEditsPanel::PlaceNote() { NoteLabel->move(20, height() - 15); }
 
 bool TEditsPanel::AnyChecked() const {
-    for (const Row& row : Rows)
-        if (!row.CheckBox->isHidden() && row.CheckBox->isChecked()) return true;
+    // Not only the boxes shown: a lone writable row is written with its box
+    // checked and hidden. Rows hidden for a dialog are no part of it.
+    const OvSNMPVarList& list = EditCtrl->Request.List;
+    for (int i = 0; i < Rows.size(); ++i)
+        if (Rows[i].CheckBox->isChecked() && !(list.Item(i).Access & ACC_HIDDEN)) return true;
     return false;
 }
 

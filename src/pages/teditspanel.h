@@ -65,7 +65,7 @@ public:
     // settable, or it is a key column of a table.
     bool IsRowReadOnly(int row) const;
     bool AllRowsReadOnly() const;
-    // Whether some visible check box is checked.
+    // Whether some row is checked to be written.
     bool AnyChecked() const;
     void SetAllChecks(bool checked);
     int RowOf(const QWidget* control) const;

@@ -211,7 +211,10 @@ void TPanelTQ2400GForm::CloseBindings() {
 }
 
 void TPanelTQ2400GForm::closeEvent(QCloseEvent* event) {
-    if (OvBoundedWait::DeferredPastCompletion(this, [this] { close(); })) return event->ignore();
+    if (OvBoundedWait::DeferredPastCompletion(this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     CloseBindings();
     event->accept();
 }

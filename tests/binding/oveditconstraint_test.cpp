@@ -64,19 +64,19 @@ TEST_F(ConstraintTest, SpecifiersSetBoundsLengthAndFlags) {
         int length;
         uint8_t flags;
         char advance;
-        int maxLength;
+        int typed;  // what typing 40 digits leaves: the "l" limit, or all of them
     };
     const Case cases[] = {
         {"%i{n1x65535l5}", 'i', 1, 65535, 5, 0, 0, 5},
         {"%i{n1x32l2a}", 'i', 1, 32, 2, C::AdvanceWhenFull, 0, 2},
-        {"%i{}", 'i', -2147483648.0, 2147483647.0, 0, 0, 0, 32767},
-        {"%u", 'u', 0, 4294967295.0, 0, 0, 0, 32767},
+        {"%i{}", 'i', -2147483648.0, 2147483647.0, 0, 0, 0, 40},
+        {"%u", 'u', 0, 4294967295.0, 0, 0, 0, 40},
         {"%s{l32}", 's', 0, 0, 32, 0, 0, 32},
         {"%s{l8afn}", 's', 0, 0, 8, C::AdvanceWhenFull | C::ExactLength | C::NotEmpty, 0, 8},
         {"%s{l3n}", 's', 0, 0, 3, C::NotEmpty, 0, 3},
-        {"%f{n-1.5x2.25}", 'f', -1.5, 2.25, 0, 0, 0, 32767},
-        {"%h{e-}", 'h', 0, 0, 0, 0, '-', 32767},
-        {"%n.{n0x255l4f}", 'n', 0, 255, 4, C::ExactLength, 0, 32767},
+        {"%f{n-1.5x2.25}", 'f', -1.5, 2.25, 0, 0, 0, 40},
+        {"%h{e-}", 'h', 0, 0, 0, 0, '-', 40},
+        {"%n.{n0x255l4f}", 'n', 0, 255, 4, C::ExactLength, 0, 40},  // "l" counts numbers here
     };
     for (const Case& c : cases) {
         QLineEdit edit;
@@ -89,7 +89,8 @@ TEST_F(ConstraintTest, SpecifiersSetBoundsLengthAndFlags) {
         EXPECT_EQ(rule->Length, c.length) << c.spec;
         EXPECT_EQ(rule->Flags, c.flags) << c.spec;
         EXPECT_EQ(rule->AdvanceChar, c.advance) << c.spec;
-        EXPECT_EQ(edit.maxLength(), c.maxLength) << c.spec;
+        QTest::keyClicks(&edit, QString(40, QLatin1Char('1')));
+        EXPECT_EQ(edit.text().size(), c.typed) << c.spec;
         checker_.RemoveRule(&edit);
     }
     QLineEdit wide;
@@ -120,7 +121,7 @@ TEST_F(ConstraintTest, FormatsSplitAtEveryPercentButTheFirst) {
     EXPECT_EQ(OvEditConstraint::SplitFormat("%s{e%}"), (std::vector<std::string>{"%s{e", "%}"}));
     checker_.AddRules("%i{l2}%s{l4}", {Edit(0), Edit(1)});
     EXPECT_EQ(checker_.RuleOf(Edit(0))->Type, 'i');
-    EXPECT_EQ(Edit(1)->maxLength(), 4);
+    EXPECT_EQ(checker_.RuleOf(Edit(1))->Length, 4);
 }
 
 TEST_F(ConstraintTest, RefusedCharactersAreTakenOutWithABeep) {
@@ -160,7 +161,6 @@ TEST_F(ConstraintTest, APastedTextIsCleanedAndPlaceholdersAreLeftAlone) {
     EXPECT_EQ(Edit(0)->text(), "123");
     EXPECT_EQ(Beep::History().size(), 2u);
     for (const char* placeholder : {"(NULL)", "(NOTDONE)"}) {
-        Edit(0)->setMaxLength(32767);
         Edit(0)->setText(placeholder);
         EXPECT_EQ(Edit(0)->text(), placeholder);
         Focus(1);
@@ -191,6 +191,22 @@ TEST_F(ConstraintTest, IntegerEditRefusesLettersOutOfRangeAndASixthCharacter) {
     EXPECT_EQ(Focused(), Edit(0)) << "the refused edit takes the focus back";
 }
 
+TEST_F(ConstraintTest, ALengthLimitStopsTypingButNeverCutsATextThatIsSet) {
+    checker_.AddRule("%i{n1x255l3}", Edit(0));
+    Edit(0)->setText("1000");
+    EXPECT_EQ(Edit(0)->text(), "1000") << "a value read from the switch is shown whole";
+    Focus(0);
+    Edit(0)->end(false);
+    QTest::keyClick(Edit(0), Qt::Key_Backspace);
+    EXPECT_EQ(Edit(0)->text(), "100");
+    QTest::keyClicks(Edit(0), "5");
+    EXPECT_EQ(Edit(0)->text(), "100") << "no fourth character";
+    Edit(0)->selectAll();
+    Edit(0)->insert("2345");
+    EXPECT_EQ(Edit(0)->text(), "100") << "nor a paste longer than the limit";
+    EXPECT_TRUE(Beep::History().empty()) << "a length is no refused character";
+}
+
 TEST_F(ConstraintTest, TheFocusMovesOnWhenFullOrAtTheAdvanceCharacter) {
     checker_.AddRule("%i{n1x20l2a}", Edit(0));
     checker_.AddRule("%i{e.}", Edit(1));
@@ -214,7 +230,8 @@ TEST_F(ConstraintTest, LeavingChecksTheWholeText) {
     };
     const Case cases[] = {
         {"%s{l32f}", "1234567890123456789012345678901", "Please enter a string whose length is 32!"},
-        {"%s{l4}", "abcde", ""},  // typed past the maximum length: the edit never holds it
+        // Set, not typed (a value read from the switch): the edit holds it whole.
+        {"%s{l4}", "abcde", "Please enter a string whose length is less than 4!"},
         {"%h{l4f}", "abc", "Please enter a hex string whose length is 4!"},
         {"%i{n1x4094l4}", "-5", "Please enter a number between 1 and 4094!"},
         {"%i{n1x4094l4}", "-", "Please enter a number between 1 and 4094!"},
@@ -282,7 +299,9 @@ TEST_F(ConstraintTest, ThePagesOwnHandlersRunAfterTheCheckAndMayRefuse) {
     Edit(0)->setText("ab");
     EXPECT_EQ(Edit(0)->text(), "ab");
     EXPECT_EQ(seen, std::vector<std::string>{"change ab"});
-    EXPECT_EQ(Edit(0)->maxLength(), 2) << "the edit keeps its length";
+    Edit(0)->clear();
+    Type(0, "123");
+    EXPECT_EQ(Edit(0)->text(), "12") << "the edit keeps its typing limit";
 }
 
 TEST_F(ConstraintTest, WithoutRememberingARefusedEditFallsBackToEmpty) {

@@ -17,6 +17,8 @@ struct PageEntry;
 // way the main window opens them, but without a modal loop.
 class PageTest : public SimSessionTest {
 protected:
+    using SimSessionTest::SimSessionTest;
+
     // The catalogue entry at the end of a menu path, e.g. {"VLAN", "VLAN Multiply Management"}.
     static const PageEntry& Entry(const QStringList& path);
     // Builds the page, shows it and waits until its first read has ended.
