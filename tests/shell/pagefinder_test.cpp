@@ -15,14 +15,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "ovboundedwait.h"
 #include "ovmessagetables.h"
 #include "ovsnmprequest2edits.h"
-#include "ovsnmpsession.h"
-#include "ovsnmpsettings.h"
-#include "simswitch.h"
+#include "registerdedicateddialogs.h"
+#include "simswitchtest.h"
 #include "tconfigform.h"
-#include "tempdir.h"
 #include "tmainform.h"
 #include "tpagefinderform.h"
 #include "watchdog.h"
@@ -34,11 +31,11 @@ const QString kLevel = QStringLiteral(" > ");
 // The module on the simulated switch with SNMPv2c, as the station starts it,
 // shown and active so that its shortcuts work; the page finder is reached
 // from the keyboard only.
-class PageFinder : public ::testing::Test {
+class PageFinder : public SimSwitchTest {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
+        SimSwitchTest::SetUp();
+        RegisterDedicatedDialogs();
         std::filesystem::create_directories(dir_.File("mbf"));
         setenv("ORVANE_REGISTRY", dir_.File("registry.ini").c_str(), 1);
         dir_.Write("registry.ini", "[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("mbf/") + "\n");
@@ -48,11 +45,9 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        OvSNMPSession::DestroyGlobal();
         OvMessageTables::RestoreBuiltIn();
-        ResetDefaultSettings();
         unsetenv("ORVANE_REGISTRY");
-        std::filesystem::current_path(previous_);
+        SimSwitchTest::TearDown();
     }
 
     void OpenWindow() {
@@ -85,8 +80,7 @@ protected:
         return true;
     }
     void SetRmonState(int state) const {
-        switch_.Tool("snmpset", "-v2c -c private",
-                     SimSwitch::VendorOid(".11.63.11.2.1.2.16.0") + " i " + std::to_string(state));
+        switch_.Tool("snmpset", "-v2c -c private", Vendor(".11.63.11.2.1.2.16.0") + " i " + std::to_string(state));
     }
     // Closes the next configuration page once it has read the switch and
     // keeps its caption; the page runs modally inside the key press.
@@ -104,9 +98,6 @@ protected:
         timer->start();
     }
 
-    SimSwitch switch_;
-    TempDir dir_;
-    std::filesystem::path previous_;
     std::unique_ptr<TMainForm> window_;
     QString pageCaption_;
     Watchdog watchdog_{std::chrono::seconds(60), "a page finder test"};
@@ -122,7 +113,7 @@ TEST_F(PageFinder, CtrlKOpensTheBoxWithTheFocusInItsEditAndEveryReachablePageLis
 
     PressCtrlK();
     ASSERT_TRUE(Finder()->isVisible());
-    ASSERT_TRUE(OvBoundedWait::Until([this] { return QApplication::activeWindow() == Finder(); }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == Finder(); }));
     EXPECT_EQ(QApplication::focusWidget(), Finder()->SearchEdit)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
     const QStringList listed = Listed();
@@ -148,7 +139,7 @@ TEST_F(PageFinder, TypingAndEnterOpensThePageThroughItsMenuEntry) {
     EXPECT_FALSE(Finder()->isVisible());
     bool read = false;
     for (const SimJournalEntry& e : switch_.Journal())
-        for (const SimVarbind& vb : e.varbinds) read = read || vb.oid == SimSwitch::VendorOid(".11.63.11.2.23.2.1.0");
+        for (const SimVarbind& vb : e.varbinds) read = read || vb.oid == Vendor(".11.63.11.2.23.2.1.0");
     EXPECT_TRUE(read) << "the page did not read the switch";
 
     // The box opens afresh the next time.

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "simswitch.h"
+#include "simswitchtest.h"
 #include "snapshotdocument.h"
-#include "tempdir.h"
 
 namespace {
 
@@ -25,9 +24,10 @@ struct Outcome {
 // tq2400g-snapshot run as the station would run it, in a directory of its
 // own, with a settings store whose station file for 127.0.0.1 gives the
 // simulated switch's port and SNMPv2c.
-class Snapshot : public ::testing::Test {
+class Snapshot : public SimSwitchTest {
 protected:
     void SetUp() override {
+        SimSwitchTest::SetUp();
         dir_.Write("registry.ini", "[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("") + "\n");
         dir_.Write("127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(switch_.Port()) +
                                         "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0"
@@ -64,15 +64,6 @@ protected:
         return Run({"--compare", dir_.File(first), dir_.File(second)});
     }
     void Set(const std::string& bindings) const { switch_.Tool("snmpset", "-v2c -c private", bindings); }
-
-    static const SnapshotPageValues* Page(const SnapshotDocument& document, const std::string& caption) {
-        for (const SnapshotPageValues& page : document.Pages)
-            if (!page.Path.empty() && page.Path.back() == caption) return &page;
-        return nullptr;
-    }
-
-    SimSwitch switch_;
-    TempDir dir_;
 };
 
 TEST_F(Snapshot, AMenuIsRecordedAsItsPagesShowIt) {
@@ -103,7 +94,7 @@ TEST_F(Snapshot, AMenuIsRecordedAsItsPagesShowIt) {
     EXPECT_FALSE(scalars.Table);
     ASSERT_EQ(scalars.Scalars.size(), 1u);
     EXPECT_EQ(scalars.Scalars[0].Caption, "Trust Host Delete All");
-    EXPECT_EQ(scalars.Scalars[0].Oid, SimSwitch::VendorOid(".12.1.2.10.2.0"));
+    EXPECT_EQ(scalars.Scalars[0].Oid, Vendor(".12.1.2.10.2.0"));
     EXPECT_EQ(scalars.Scalars[0].Value, "none");
 
     // Without --output the document goes to standard output.
@@ -118,8 +109,7 @@ TEST_F(Snapshot, AMenuIsRecordedAsItsPagesShowIt) {
 
 TEST_F(Snapshot, TheComparisonShowsExactlyTheChangesMadeOnTheSwitch) {
     ASSERT_EQ(Take(kAgentManagement, "before.json").status, 0);
-    Set(SimSwitch::VendorOid(".12.1.2.10.2.0") + " i 2 " + SimSwitch::VendorOid(".12.1.2.10.1.1.4.2") +
-        " a 255.255.0.0");
+    Set(Vendor(".12.1.2.10.2.0") + " i 2 " + Vendor(".12.1.2.10.1.1.4.2") + " a 255.255.0.0");
     const Outcome after = Take(kAgentManagement, "after.json");
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_GT(Load("after.json").Pages.size(), 10u);
@@ -139,8 +129,7 @@ TEST_F(Snapshot, TheComparisonShowsExactlyTheChangesMadeOnTheSwitch) {
 
 TEST_F(Snapshot, ARowAddedOnTheSwitchShowsAsAdded) {
     ASSERT_EQ(Take(kTrustHost, "before.json").status, 0);
-    Set(SimSwitch::VendorOid(".12.1.2.10.1.1.3.5") + " i 4 " + SimSwitch::VendorOid(".12.1.2.10.1.1.2.5") +
-        " a 10.1.1.1");
+    Set(Vendor(".12.1.2.10.1.1.3.5") + " i 4 " + Vendor(".12.1.2.10.1.1.2.5") + " a 10.1.1.1");
     ASSERT_EQ(Take(kTrustHost, "after.json").status, 0);
     const Outcome compared = Compare("before.json", "after.json");
     EXPECT_EQ(compared.status, 1);
@@ -153,7 +142,7 @@ TEST_F(Snapshot, ARowAddedOnTheSwitchShowsAsAdded) {
 TEST_F(Snapshot, AFailingPageIsRecordedWithItsErrorAndTheOthersGoOn) {
     ASSERT_EQ(Take(kTrustHost, "good.json").status, 0);
     constexpr int kGenErr = 5;
-    switch_.SetErrorFor(SimSwitch::VendorOid(".12.1.2.10.1"), kGenErr);
+    switch_.SetErrorFor(Vendor(".12.1.2.10.1"), kGenErr);
     const Outcome taken = Take(kTrustHost, "failed.json");
     EXPECT_EQ(taken.status, 1);
     EXPECT_NE(taken.err.find("[1/2] failed: "), std::string::npos) << taken.err;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "registerdedicateddialogs.h"
 #include "simswitch.h"
 #include "tempdir.h"
 #include "tmainform.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     dir.Write("mbf/127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(sim.Port()) +
                                        "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0"
                                        "\nPrivProtocol=0\n");
+    RegisterDedicatedDialogs();
     TMainForm window(std::vector<std::string>{"/I127.0.0.1", "/Rpublic", "/Wprivate"});
     window.show();
     window.activateWindow();
