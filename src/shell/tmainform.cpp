@@ -32,6 +32,7 @@
 #include "taboutform.h"
 #include "tconfigform.h"
 #include "toolcommand.h"
+#include "tpagefinderform.h"
 #include "tpaneltq2400gform.h"
 
 namespace {
@@ -138,6 +139,7 @@ void TMainForm::BuildWindow() {
     ST_Version = new StaticText(client_);
     ST_Version->hide();
     BuildMenus();
+    PageFinder = new TPageFinderForm(this, MainMenu1);
     SetClientSize(InitialClientWidth, InitialClientHeight);
     if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }

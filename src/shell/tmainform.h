@@ -18,6 +18,7 @@ class QWidget;
 class OvSNMPRequest2Edits;
 class StaticText;
 class StatusBar;
+class TPageFinderForm;
 class TPanelTQ2400GForm;
 struct PageEntry;
 
@@ -76,6 +77,8 @@ public:
     QList<TPanelTQ2400GForm*> PanelList;
     TPanelTQ2400GForm* CurrentPanel = nullptr;
     bool Activated = false;
+    // Ctrl+K and "Find Page..." in the Help menu.
+    TPageFinderForm* PageFinder = nullptr;
 
 protected:
     bool event(QEvent* event) override;
