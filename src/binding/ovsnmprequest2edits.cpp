@@ -102,7 +102,7 @@ void OvSNMPRequest2Edits::BindListView(::ListView* view, bool editSelectedRow) {
     view->setPalette(palette);
     previousSelect_ = view->OnSelectItem();
     view->SetOnSelectItem(
-        [this](::ListView* sender, QTreeWidgetItem* item, bool selected) { SelectItem(sender, item, selected); });
+        [this](::ListView* sender, ListItem item, bool selected) { SelectItem(sender, item, selected); });
     EditSelectedRow = editSelectedRow;
     BuildColumns();
 }
@@ -347,11 +347,12 @@ void OvSNMPRequest2Edits::AddRow() {
 }
 
 void OvSNMPRequest2Edits::ReadSelectedRow() {
-    const QTreeWidgetItem* row = ListView ? ListView->Selected() : nullptr;
+    // By the row's item, not its index: a sort moves rows, not items.
+    const ListItem row = ListView ? ListView->Selected() : ListItem();
     if (!row) return;
     const std::vector<int> items = ColumnItems();
     for (size_t column = 0; column < items.size() && static_cast<int>(column) < ListView->ColumnCount(); ++column)
-        Request.List.Item(items[column]).Value = FromQt(::ListView::Cell(row, static_cast<int>(column)));
+        Request.List.Item(items[column]).Value = FromQt(ListView->Cell(row, static_cast<int>(column)));
 }
 
 void OvSNMPRequest2Edits::EnableControls(bool enabled) {
@@ -387,7 +388,7 @@ void OvSNMPRequest2Edits::AfterGet() {
     if (ListView && EditSelectedRow && Request.List.ItemType == MVT_FMV) EnableControls(false);
 }
 
-void OvSNMPRequest2Edits::SelectItem(::ListView* sender, QTreeWidgetItem* item, bool selected) {
+void OvSNMPRequest2Edits::SelectItem(::ListView* sender, ListItem item, bool selected) {
     if (previousSelect_) previousSelect_(sender, item, selected);
     if (!selected) return;
     // Called from the view's event: a value that cannot be shown is reported, not thrown.

@@ -96,7 +96,7 @@ public:
     void ShowValues() override;
     void CollectValues() override;
     void AfterGet() override;
-    virtual void SelectItem(::ListView* sender, QTreeWidgetItem* item, bool selected);
+    virtual void SelectItem(::ListView* sender, ListItem item, bool selected);
 
 private:
     void Append(int index, int32_t offset, uint32_t partSyntax, const OvOptionList* options,

@@ -142,7 +142,7 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::MouseMove: {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                list->setToolTip(RowHint(list->itemAt(mouse->position().toPoint())));
+                list->setToolTip(RowHint(list->ItemAt(mouse->position().toPoint())));
                 break;
             }
             default:
@@ -153,13 +153,13 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSNMPListViewPanel::ListClicked() {
-    const bool selected = ListPanel->List->Selected() != nullptr;
+    const bool selected = !ListPanel->List->Selected().IsNull();
     ButtonPanel->EditButton->setEnabled(selected);
     ButtonPanel->DeleteButton->setEnabled(selected);
     if (!selected) Editor->ClearRows();
 }
 
-QString TSNMPListViewPanel::RowHint(const QTreeWidgetItem* item) const {
+QString TSNMPListViewPanel::RowHint(ListItem item) const {
     if (!item) return {};
     const ListView* list = ListPanel->List;
     qsizetype longest = 0;
@@ -168,7 +168,7 @@ QString TSNMPListViewPanel::RowHint(const QTreeWidgetItem* item) const {
     for (int c = 0; c < list->ColumnCount(); ++c) {
         const QString title = list->ColumnTitle(c);
         hint += title + QString(longest - title.size(), QLatin1Char('\t')) + QStringLiteral("  ") +
-                ListView::Cell(item, c) + QLatin1Char('\n');
+                list->Cell(item, c) + QLatin1Char('\n');
     }
     return hint;
 }

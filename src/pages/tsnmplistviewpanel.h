@@ -6,7 +6,7 @@
 #include <string>
 
 class QDialog;
-class QTreeWidgetItem;
+class ListItem;
 class TListViewPanel;
 class TSNMPPanel;
 
@@ -31,7 +31,7 @@ public:
     void EditDialog();
     void DeleteRow();
     // The hint for the row under the mouse: one line per column.
-    QString RowHint(const QTreeWidgetItem* item) const;
+    QString RowHint(ListItem item) const;
 
     TListViewPanel* ListPanel;
     std::function<void(TSNMPListViewPanel*)> BeforeAdd;

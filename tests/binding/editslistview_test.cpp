@@ -45,7 +45,7 @@ protected:
         b->Request.List.Assign(OvSNMPVarList(Columns, itemType, 1));
         b->Mode = OvSNMPRequest2Controls::Synchronous;
         b->SetStatusTarget(&memo_);
-        view_.SetOnSelectItem([this](ListView* sender, QTreeWidgetItem* item, bool selected) {
+        view_.SetOnSelectItem([this](ListView* sender, ListItem item, bool selected) {
             EXPECT_EQ(sender, &view_);
             previous_.push_back({view_.RowIndex(item), selected});
         });
@@ -54,9 +54,7 @@ protected:
         b->Associate(2, &key_);
         return b;
     }
-    void Click(int row) {
-        QTest::mouseClick(view_.viewport(), Qt::LeftButton, {}, view_.visualItemRect(view_.Row(row)).center());
-    }
+    void Click(int row) { QTest::mouseClick(view_.viewport(), Qt::LeftButton, {}, view_.RowRect(row).center()); }
 
     ListView view_;
     QLineEdit rate_{&view_};

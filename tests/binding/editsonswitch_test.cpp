@@ -143,8 +143,8 @@ TEST_F(EditsOnSwitch, ATableFillsTheListViewAndTheSelectedRowIsWritten) {
     EXPECT_EQ(view.RowCells(view.Row(6)), QStringList({"7", "64", "32"}));
     EXPECT_FALSE(rx.isEnabled());
 
-    view.scrollToItem(view.Row(6));
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.Row(6)).center());
+    view.scrollTo(view.model()->index(6, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.RowRect(6).center());
     EXPECT_TRUE(rx.isEnabled());
     EXPECT_EQ(rx.text(), "64");
     EXPECT_EQ(tx.text(), "32");

@@ -94,15 +94,15 @@ protected:
     QStringList ListNames() const {
         QStringList names;
         for (int row = 0; row < form_->ListView1->RowCount(); ++row)
-            names << ListView::Cell(form_->ListView1->Row(row), 0);
+            names << form_->ListView1->Cell(form_->ListView1->Row(row), 0);
         return names;
     }
     void SelectList(const QString& name) {
         ListView* list = form_->ListView1;
         for (int row = 0; row < list->RowCount(); ++row) {
-            if (ListView::Cell(list->Row(row), 0) != name) continue;
-            list->scrollToItem(list->Row(row));
-            const QRect area = list->visualItemRect(list->Row(row));
+            if (list->Cell(list->Row(row), 0) != name) continue;
+            list->scrollTo(list->model()->index(row, 0));
+            const QRect area = list->RowRect(row);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(area.left() + 5, area.center().y()));
             return;
         }
@@ -275,7 +275,7 @@ TEST_P(MethodList, SelectingAListShowsItAndEditWritesItBack) {
          Integer(6, "staff", GetParam().local), Integer(10, "staff", 1)}};
     EXPECT_EQ(Writes(), expected);
     // Read again, nothing selected.
-    EXPECT_EQ(form_->ListView1->Selected(), nullptr);
+    EXPECT_TRUE(form_->ListView1->Selected().IsNull());
     EXPECT_TRUE(form_->AddButton->isEnabled());
     EXPECT_EQ(form_->NameEdit->text(), "");
     SelectList("staff");

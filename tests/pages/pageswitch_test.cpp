@@ -31,9 +31,9 @@ QComboBox* ComboOf(TEditsPanel* editor, int row) { return qobject_cast<QComboBox
 void Check(TEditsPanel* editor, int row) { QTest::mouseClick(editor->Rows[row].CheckBox, Qt::LeftButton); }
 
 void SelectRow(ListView* list, int row) {
-    QTreeWidgetItem* item = list->Row(row);
-    list->scrollToItem(item);
-    const QRect area = list->visualItemRect(item);
+    ASSERT_LT(row, list->RowCount());
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect area = list->RowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(area.left() + 5, area.center().y()));
 }
 

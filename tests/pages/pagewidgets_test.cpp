@@ -344,9 +344,9 @@ TEST_F(PageWidgets, RowHintListsEveryColumnWithPaddedTitles) {
     auto binding = Binding(&host, kHostTable, MVT_UMV, 1);
     TSNMPListViewPanel page(&host, binding.get());
     ListView* list = page.ListPanel->List;
-    QTreeWidgetItem* row = list->AddRow(QStringList{"7", "10.1.1.1", "active", "ff"});
+    const ListItem row = list->AddRow(QStringList{"7", "10.1.1.1", "active", "ff"});
     EXPECT_EQ(page.RowHint(row).toStdString(), "Index\t\t  7\nAddress  10.1.1.1\nStatus\t  active\nPorts\t\t  ff\n");
-    EXPECT_TRUE(page.RowHint(nullptr).isEmpty());
+    EXPECT_TRUE(page.RowHint(ListItem()).isEmpty());
 }
 
 TEST_F(PageWidgets, AConfigFormIsSetUpOnceAndReadOnlyWhenShown) {

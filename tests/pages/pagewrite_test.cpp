@@ -34,9 +34,8 @@ QLineEdit* EditOf(const TEditsPanel* editor, int row) {
 }
 
 void SelectRow(ListView* list, int row) {
-    QTreeWidgetItem* item = list->Row(row);
-    list->scrollToItem(item);
-    const QRect area = list->visualItemRect(item);
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect area = list->RowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(area.left() + 5, area.center().y()));
 }
 
@@ -96,7 +95,7 @@ TEST_F(PageWrites, TheEditDialogOfATableWithOneWritableColumnWritesIt) {
     EXPECT_EQ(sets[0].varbinds[0].oid, Vendor(".11.63.11.2.3.4.1.2.5"));
     EXPECT_EQ(sets[0].varbinds[0].value, "6");
     WaitIdle(*form->Bindings.first());
-    EXPECT_EQ(ListView::Cell(list->Row(4), 1), "6") << "the table was read again";
+    EXPECT_EQ(list->Cell(list->Row(4), 1), "6") << "the table was read again";
 }
 
 // Every table page of the catalogue whose editor has a single writable row

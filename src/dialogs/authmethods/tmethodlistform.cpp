@@ -48,8 +48,8 @@ void TMethodListForm::ListView1Click() {
 }
 
 bool TMethodListForm::CanDeleteSelected() const {
-    const QTreeWidgetItem* row = ListView1->Selected();
-    return row && ListView::Cell(row, 0) != QLatin1String("default");
+    const ListItem row = ListView1->Selected();
+    return row && ListView1->Cell(row, 0) != QLatin1String("default");
 }
 
 void TMethodListForm::AddButtonClick() {

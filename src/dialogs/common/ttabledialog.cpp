@@ -150,7 +150,7 @@ void TTableDialog::DeleteButtonClick() {
 }
 
 void TTableDialog::ListView1Click() {
-    const bool selected = ListView1->Selected() != nullptr;
+    const bool selected = !ListView1->Selected().IsNull();
     AddButton->setEnabled(!selected);
     EditButton->setEnabled(selected);
     DeleteButton->setEnabled(selected && CanDeleteSelected());
@@ -199,7 +199,7 @@ void TTableDialog::SelectRowStatus(const QString& option) {
 
 bool TTableDialog::HasRowCaptioned(const QString& text) const {
     for (int row = 0; row < ListView1->RowCount(); ++row)
-        if (ListView::Cell(ListView1->Row(row), 0) == text) return true;
+        if (ListView1->Cell(ListView1->Row(row), 0) == text) return true;
     return false;
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
-#include <QTreeWidgetItem>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, dialog.get(), [&] {
         auto* list = dialog->findChild<ListView*>();
         for (int i = 0; list && !row.isEmpty() && i < list->RowCount(); ++i)
-            if (ListView::Cell(list->Row(i), 0) == row) list->SelectRow(i);
+            if (list->Cell(list->Row(i), 0) == row) list->SelectRow(i);
     });
     dialog->show();
     const int result = QApplication::exec();
