@@ -35,7 +35,7 @@ std::vector<int> ByteIndexList(const std::string& text) {
 
 OvSNMPRequest2Leds::OvSNMPRequest2Leds(QWidget* owner) : OvSNMPRequest2Controls(owner) {
     QObject::connect(&PollTimer, &QTimer::timeout, &PollTimer, [this] { Poll(); });
-    QObject::connect(&BlinkTimer, &QTimer::timeout, &BlinkTimer, [this] { PaintLeds(); });
+    QObject::connect(&BlinkTimer, &QTimer::timeout, &BlinkTimer, [this] { BlinkTick(); });
     BlinkTimer.start(BlinkIntervalMs);
 }
 
@@ -107,6 +107,7 @@ void OvSNMPRequest2Leds::StartPolling(int interval) {
 void OvSNMPRequest2Leds::StopPolling() {
     PollTimer.stop();
     BlinkTimer.stop();
+    blinkResting_ = false;
     ResetLeds();
 }
 
@@ -120,6 +121,10 @@ void OvSNMPRequest2Leds::Poll() {
 }
 
 void OvSNMPRequest2Leds::ShowValues() {
+    if (blinkResting_) {
+        blinkResting_ = false;
+        BlinkTimer.start(BlinkIntervalMs);
+    }
     BlinkTicks = 0;
     for (const auto& led : Leds) EvaluateLed(*led);
     PaintLeds();
@@ -158,6 +163,20 @@ void OvSNMPRequest2Leds::EvaluateLed(OvSNMPLed& led) {
     if (index + 1 >= bytes.size()) return SetNoData(led);
     led.Blinking = (status & map.BlinkMask) != 0;
     led.Colour = map.LookupColour(byteAt(index + 1) & map.ValueMask);
+}
+
+// Once no LED can change until the next evaluation, further ticks would only
+// paint the same colours again: the timer rests until then, so an idle front
+// panel does not wake the process sixteen times a second.
+void OvSNMPRequest2Leds::BlinkTick() {
+    const bool anyBlinking = std::any_of(Leds.begin(), Leds.end(), [](const auto& led) { return led->Blinking; });
+    // This paint already shows every LED in its colour for good.
+    const bool settles = !anyBlinking || BlinkTicks > BlinkLimit;
+    PaintLeds();
+    if (settles) {
+        BlinkTimer.stop();
+        blinkResting_ = true;
+    }
 }
 
 void OvSNMPRequest2Leds::PaintLeds() {

@@ -75,7 +75,12 @@ protected:
 
 private:
     void Poll();
+    void BlinkTick();
     static void Paint(const OvSNMPLed& led, int32_t colour);
     // The LED's colour when a byte it needs is missing from the value.
     static void SetNoData(OvSNMPLed& led);
+
+    // The blink timer stopped itself because nothing could change before the
+    // next evaluation (not because polling stopped).
+    bool blinkResting_ = false;
 };

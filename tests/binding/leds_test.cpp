@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "ovexception.h"
 #include "ovhextext.h"
@@ -276,6 +277,25 @@ TEST_F(LedBinding, BlinkingLedTogglesSevenPaintsThenStaysLit) {
     leds_.PaintLeds();
     EXPECT_EQ(leds_.BlinkTicks, 0) << "no LED blinks, nothing is counted";
     EXPECT_EQ(Painted(0), green);
+}
+
+// Between evaluations the blink timer runs only while a blinking LED still
+// toggles; the next evaluation wakes it, unless polling was stopped.
+TEST_F(LedBinding, BlinkTimerRestsOnceNothingCanChangeUntilTheNextEvaluation) {
+    Add("0,1", power_);
+    leds_.BlinkTimer.start(OvSNMPRequest2Leds::BlinkIntervalMs);
+    ShowBytes(Bytes({0x02, 0x04}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !leds_.BlinkTimer.isActive(); }, 2000)) << "steady LEDs: one tick";
+
+    ShowBytes(Bytes({0x82, 0x04}));
+    EXPECT_TRUE(leds_.BlinkTimer.isActive()) << "an evaluation wakes the timer";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !leds_.BlinkTimer.isActive(); }, 3000));
+    EXPECT_GT(leds_.BlinkTicks, leds_.BlinkLimit) << "it rests only once the blinking is over";
+    EXPECT_EQ(Painted(0), OvSNMPRequest2Leds::ToColour(Green)) << "and the blinking LED stays lit";
+
+    leds_.StopPolling();
+    ShowBytes(Bytes({0x82, 0x04}));
+    EXPECT_FALSE(leds_.BlinkTimer.isActive()) << "a stopped timer stays stopped";
 }
 
 TEST_F(LedBinding, FailedGetResetsEveryLedAndReportsInTheStatusTarget) {
