@@ -31,7 +31,7 @@ struct SkipRule {
     enum Action { Skip, Restore };
 
     Condition When;
-    Condition AndWhen;
+    Condition AndWhen = {};
     Action Do = Skip;
     ItemSet Items;
 };
