@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "listview.h"
 #include "messagebox.h"
 #include "ovaccessguard.h"
 
@@ -48,8 +47,7 @@ void TMethodListForm::ListView1Click() {
 }
 
 bool TMethodListForm::CanDeleteSelected() const {
-    const ListItem row = ListView1->Selected();
-    return row && ListView1->Cell(row, 0) != QLatin1String("default");
+    return HasSelection() && SelectedCell(0) != QLatin1String("default");
 }
 
 void TMethodListForm::AddButtonClick() {

@@ -1,6 +1,7 @@
 #include "ttabledialog.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "inputchecks.h"
 #include "listview.h"
 #include "mainwindowcentre.h"
 #include "messagebox.h"
@@ -19,6 +21,7 @@
 #include "ovsnmprequest2edits.h"
 #include "statusbar.h"
 #include "statuspanel.h"
+#include "tportpage.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ TTableDialog::TTableDialog(QWidget* owner, const Layout& layout) : TBindingDialo
     BuildWindow(layout);
     Binding = Adopt(new OvSNMPRequest2Edits(this));
     Binding->Request.List.Assign(OvSNMPVarList(layout.Table, MVT_UMV, layout.KeyCount));
+    const int count = Binding->Request.List.Count();
+    rowStatusItem_ = layout.RowStatusItem >= 0 ? layout.RowStatusItem : count - 1;
+    controls_.assign(static_cast<size_t>(count), nullptr);
     Binding->Mode = OvSNMPRequest2Controls::Synchronous;
     Binding->SetStatusTarget(StatusBar1->Panel(0));
     Binding->BindListView(ListView1, false);
@@ -55,17 +61,24 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     entryGrid_ = new QGridLayout(EntryPanel);
     entryGrid_->setContentsMargins(0, 4, 0, 4);
     column->addWidget(EntryPanel);
+    portArea_ = new QHBoxLayout;
+    portArea_->setContentsMargins(0, 0, 0, 4);
+    column->addLayout(portArea_);
 
     auto* commands = new QHBoxLayout;
     GetButton = new QPushButton(QStringLiteral("Refresh"), this);
     AddButton = new QPushButton(QStringLiteral("Add"), this);
     EditButton = new QPushButton(QStringLiteral("Edit"), this);
     DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
-    for (QPushButton* button : {GetButton, AddButton, EditButton, DeleteButton}) {
+    CheckButton = new QPushButton(QStringLiteral("Check All"), this);
+    UncheckButton = new QPushButton(QStringLiteral("Clear Checks"), this);
+    for (QPushButton* button : {GetButton, AddButton, EditButton, DeleteButton, CheckButton, UncheckButton}) {
         button->setAutoDefault(false);
         commands->addWidget(button);
     }
     EditButton->setVisible(layout.HasEdit);
+    CheckButton->setVisible(layout.HasCheckButtons);
+    UncheckButton->setVisible(layout.HasCheckButtons);
     commands->addStretch(1);
     CountLabel = new QLabel(QStringLiteral("0"), this);
     CountLabel->setVisible(layout.HasCountLabel);
@@ -89,6 +102,8 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+    connect(CheckButton, &QPushButton::clicked, this, [this] { CheckButtonClick(); });
+    connect(UncheckButton, &QPushButton::clicked, this, [this] { UncheckButtonClick(); });
     connect(ListView1, &ListView::ItemSelected, this, [this] { ListView1Click(); });
     QAbstractItemModel* rows = ListView1->model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
@@ -102,13 +117,29 @@ QWidget* TTableDialog::AddLabelled(QWidget* control, int item, int row, int colu
     label->setBuddy(control);
     entryGrid_->addWidget(label, row, 2 * column);
     entryGrid_->addWidget(control, row, 2 * column + 1);
+    Remember(item, control);
     return control;
 }
 
+QWidget* TTableDialog::AddIncluded(QWidget* control, int item, int row, int column) {
+    auto* box = new QCheckBox(ToQt(Binding->Request.List.Item(item).Caption), EntryPanel);
+    entryGrid_->addWidget(box, row, 2 * column);
+    entryGrid_->addWidget(control, row, 2 * column + 1);
+    Includes.Add(box, item, control);
+    Remember(item, control);
+    return control;
+}
+
+void TTableDialog::Remember(int item, QWidget* control) {
+    if (item >= 0 && item < static_cast<int>(controls_.size())) controls_[static_cast<size_t>(item)] = control;
+}
+
 QLineEdit* TTableDialog::AddKeyEdit(const std::string& format, int row, int column, const QString& caption) {
-    KeyEdit = AddEntryEdit(0, format, row, column, caption);
-    std::erase(freeTextEdits_, KeyEdit);
-    return KeyEdit;
+    QLineEdit* edit = AddEntryEdit(static_cast<int>(KeyEdits.size()), format, row, column, caption);
+    std::erase(freeTextEdits_, edit);
+    KeyEdits.push_back(edit);
+    if (!KeyEdit) KeyEdit = edit;
+    return edit;
 }
 
 QLineEdit* TTableDialog::AddEntryEdit(int item, const std::string& format, int row, int column,
@@ -131,7 +162,61 @@ QComboBox* TTableDialog::AddEntryCombo(int item, int row, int column, const QStr
     return box;
 }
 
-int TTableDialog::RowStatusItem() const { return Binding->Request.List.Count() - 1; }
+void TTableDialog::AddEntries(std::span<const Entry> entries, int columns) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        AddEntry(entries[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+}
+
+QWidget* TTableDialog::AddEntry(const Entry& entry, int row, int column) {
+    if (entry.Control == Entry::Edit && entry.Item < Binding->Request.List.KeyCount)
+        return AddKeyEdit(entry.Format, row, column);
+    if (!entry.Included) {
+        if (entry.Control == Entry::Edit) return AddEntryEdit(entry.Item, entry.Format, row, column);
+        QComboBox* box = AddEntryCombo(entry.Item, row, column);
+        box->setCurrentIndex(entry.Initial);
+        return box;
+    }
+    auto* control = entry.Control == Entry::Edit ? static_cast<QWidget*>(new QLineEdit(EntryPanel))
+                                                 : static_cast<QWidget*>(new QComboBox(EntryPanel));
+    AddIncluded(control, entry.Item, row, column);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (*entry.Format)
+            Binding->AssociateFormatted(entry.Item, entry.Format, edit);
+        else
+            Binding->Associate(entry.Item, edit);
+        freeTextEdits_.push_back(edit);
+    } else {
+        auto* box = static_cast<QComboBox*>(control);
+        Binding->Associate(entry.Item, box);
+        box->setCurrentIndex(entry.Initial);
+        if (entry.Item == RowStatusItem()) RowStatusBox = box;
+    }
+    return control;
+}
+
+TPortPage* TTableDialog::AddPortPage(int item) {
+    auto* page = new TPortPage(this, *Binding, item);
+    portArea_->addWidget(page);
+    PortPages.push_back(page);
+    Remember(item, page);
+    return page;
+}
+
+QWidget* TTableDialog::EntryControl(int item) const {
+    return item >= 0 && item < static_cast<int>(controls_.size()) ? controls_[static_cast<size_t>(item)] : nullptr;
+}
+
+QLineEdit* TTableDialog::EntryEdit(int item) const { return qobject_cast<QLineEdit*>(EntryControl(item)); }
+
+QComboBox* TTableDialog::EntryCombo(int item) const { return qobject_cast<QComboBox*>(EntryControl(item)); }
+
+QString TTableDialog::EntryText(int item) const {
+    if (const QLineEdit* edit = EntryEdit(item)) return edit->text();
+    if (const QComboBox* box = EntryCombo(item)) return box->currentText();
+    return {};
+}
+
+int TTableDialog::RowStatusItem() const { return rowStatusItem_; }
 
 void TTableDialog::FormCreate() { GetButtonClick(); }
 
@@ -150,14 +235,18 @@ void TTableDialog::DeleteButtonClick() {
 }
 
 void TTableDialog::ListView1Click() {
-    const bool selected = !ListView1->Selected().IsNull();
+    const bool selected = HasSelection();
     AddButton->setEnabled(!selected);
     EditButton->setEnabled(selected);
     DeleteButton->setEnabled(selected && CanDeleteSelected());
-    if (KeyEdit) KeyEdit->setEnabled(!selected);
+    for (QLineEdit* edit : KeyEdits) edit->setEnabled(!selected);
 }
 
 void TTableDialog::ListView1Change() { CountLabel->setText(QString::number(ListView1->RowCount())); }
+
+void TTableDialog::CheckButtonClick() { Includes.CheckAll(); }
+
+void TTableDialog::UncheckButtonClick() { Includes.ClearChecks(); }
 
 void TTableDialog::NoSelectionState() {
     ListView1->SelectRow(-1);
@@ -167,8 +256,11 @@ void TTableDialog::NoSelectionState() {
 }
 
 void TTableDialog::ResetEdits() {
-    if (KeyEdit) KeyEdit->clear();
+    for (QLineEdit* edit : KeyEdits) edit->clear();
     for (QLineEdit* edit : freeTextEdits_) edit->clear();
+    Includes.ClearChecks();
+    for (TPortPage* page : PortPages) page->ClearAll();
+    ListView1Change();
 }
 
 void TTableDialog::WriteRow(const std::function<void(OvAccessGuard& guard)>& skip) {
@@ -186,7 +278,12 @@ void TTableDialog::WriteRow(const std::function<void(OvAccessGuard& guard)>& ski
 }
 
 void TTableDialog::SkipAllButKeysAndRowStatus(OvAccessGuard& guard) const {
-    for (int item = Binding->Request.List.KeyCount; item < RowStatusItem(); ++item) guard.Skip(item);
+    for (int item = Binding->Request.List.KeyCount; item < Binding->Request.List.Count(); ++item)
+        if (item != RowStatusItem()) guard.Skip(item);
+}
+
+void TTableDialog::SkipByRules(OvAccessGuard& guard, std::span<const SkipRule> rules) const {
+    ApplySkipRules(guard, rules, [this](int item) { return EntryText(item); });
 }
 
 bool TTableDialog::RowStatusIs(const QString& option) const {
@@ -197,12 +294,34 @@ void TTableDialog::SelectRowStatus(const QString& option) {
     if (RowStatusBox) RowStatusBox->setCurrentIndex(RowStatusBox->findText(option));
 }
 
-bool TTableDialog::HasRowCaptioned(const QString& text) const {
-    for (int row = 0; row < ListView1->RowCount(); ++row)
-        if (ListView1->Cell(ListView1->Row(row), 0) == text) return true;
+bool TTableDialog::HasRowCaptioned(const QString& text) const { return HasRowWithKeys({text}); }
+
+bool TTableDialog::HasRowWithKeys(const QStringList& keys) const {
+    for (int row = 0; row < ListView1->RowCount(); ++row) {
+        int column = 0;
+        while (column < keys.size() && ListView1->Cell(ListView1->Row(row), column) == keys[column]) ++column;
+        if (column == keys.size()) return true;
+    }
     return false;
 }
 
-void TTableDialog::Refuse(const QString& text) { MessageBox::Inform(this, text); }
+QStringList TTableDialog::KeyTexts() const {
+    QStringList keys;
+    for (const QLineEdit* edit : KeyEdits) keys << edit->text();
+    return keys;
+}
+
+bool TTableDialog::HasSelection() const { return ListView1->SelectedIndex() >= 0; }
+
+QString TTableDialog::SelectedCell(int column) const {
+    return HasSelection() ? ListView1->Cell(ListView1->Selected(), column) : QString();
+}
+
+void TTableDialog::Refuse(const QString& text, QWidget* focus) {
+    if (focus)
+        RefuseAt(focus, text);
+    else
+        MessageBox::Inform(this, text);
+}
 
 void TTableDialog::ShowFailure(const std::exception& e) { StatusBar1->SetPanelText(0, ToQt(e.what())); }

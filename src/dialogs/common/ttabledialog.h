@@ -1,22 +1,27 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "skiprule.h"
 #include "tbindingdialog.h"
+#include "tincludechecks.h"
 
 class ListView;
 class OvAccessGuard;
 class OvSNMPRequest2Edits;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class StatusBar;
+class TPortPage;
 struct OvSNMPVarDef;
 
 // The dialog of one table that the generic pages cannot lay out: a list
@@ -25,23 +30,38 @@ struct OvSNMPVarDef;
 // the rows, over a status bar whose first panel takes the binding's status
 // lines and the messages of failed reads and writes.
 //
-// A dialog of this kind builds its entry controls with AddKeyEdit,
-// AddEntryEdit and AddEntryCombo (each placed in the entry grid with its
-// column's caption beside it), implements AddButtonClick (and
-// EditButtonClick when it has Edit), and calls FormCreate as the last step
-// of its constructor. Writes go through WriteRow, which leaves out the
-// items the dialog names and puts every item's access back afterwards.
+// A dialog of this kind builds its entry controls from a table of Entry
+// records with AddEntries, or one by one with AddKeyEdit, AddEntryEdit and
+// AddEntryCombo (each placed in the entry grid with its column's caption
+// beside it, or an include check box of that caption), its port-list
+// columns with AddPortPage, implements AddButtonClick (and EditButtonClick
+// when it has Edit), and calls FormCreate as the last step of its
+// constructor. Writes go through WriteRow, which leaves out the items the
+// dialog names and puts every item's access back afterwards.
 //
-// The table's last column is its row status, with the options
-// "createAndGo" and "destroy"; its key columns come first.
+// The table's key columns come first; its row status, with the options
+// "createAndGo" and "destroy", is the last column unless the layout names
+// another.
 class TTableDialog : public TBindingDialog {
     Q_OBJECT
 public:
     struct Layout {
         const OvSNMPVarDef* Table;  // the columns, ended by a null record; read as item type "MVT_UMV"
         int KeyCount;
-        bool HasEdit;        // the Edit command
-        bool HasCountLabel;  // the number of rows beside the commands
+        bool HasEdit;                  // the Edit command
+        bool HasCountLabel;            // the number of rows beside the commands
+        bool HasCheckButtons = false;  // "Check All" and "Clear Checks" for the include check boxes
+        int RowStatusItem = -1;        // -1: the last item
+    };
+
+    // One entry control of a column, in a table of them (AddEntries).
+    struct Entry {
+        enum Kind : uint8_t { Edit, Combo };
+        int Item;
+        Kind Control;
+        const char* Format = "";  // Edit: its input rule ("%s{l32}"), "" for none
+        int Initial = -1;         // Combo: the choice it starts with, -1 for none
+        bool Included = false;    // an include check box in place of the caption
     };
 
     ListView* ListView1;
@@ -50,12 +70,15 @@ public:
     QPushButton* AddButton;
     QPushButton* EditButton;
     QPushButton* DeleteButton;
+    QPushButton* CheckButton;    // "Check All"
+    QPushButton* UncheckButton;  // "Clear Checks"
     QLabel* CountLabel;
     StatusBar* StatusBar1;
     // Owned by the dialog, synchronous, status lines in panel 0.
     OvSNMPRequest2Edits* Binding;
-    // The edit of the first key column (nullptr until AddKeyEdit).
+    // The edit of the first key column (nullptr until AddKeyEdit), and those of every key column.
     QLineEdit* KeyEdit = nullptr;
+    std::vector<QLineEdit*> KeyEdits;
     // The combo box of the row-status column (nullptr until AddEntryCombo of the last item).
     QComboBox* RowStatusBox = nullptr;
 
@@ -75,6 +98,18 @@ public:
     virtual void ListView1Click();
     // The count label follows the rows of the list view.
     void ListView1Change();
+    // Check All and Clear Checks: every include check box.
+    void CheckButtonClick();
+    void UncheckButtonClick();
+
+    // The controls of an item (nullptr when it has none of that kind).
+    QWidget* EntryControl(int item) const;
+    QLineEdit* EntryEdit(int item) const;
+    QComboBox* EntryCombo(int item) const;
+    // The edit's text or the combo box's current text; "" without a control.
+    QString EntryText(int item) const;
+    TIncludeChecks Includes;
+    std::vector<TPortPage*> PortPages;
 
 protected:
     TTableDialog(QWidget* owner, const Layout& layout);
@@ -85,11 +120,17 @@ protected:
     QLineEdit* AddKeyEdit(const std::string& format, int row, int column, const QString& caption = {});
     QLineEdit* AddEntryEdit(int item, const std::string& format, int row, int column, const QString& caption = {});
     QComboBox* AddEntryCombo(int item, int row, int column, const QString& caption = {});
+    // The entries in their order, columns of them to a line of the grid;
+    // an edit of a key column becomes the next key edit.
+    void AddEntries(std::span<const Entry> entries, int columns);
+    // The port page of a port-list item, below the entries.
+    TPortPage* AddPortPage(int item);
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }
     // Buttons as without a selection, the key and free-text edits emptied
-    // (combo boxes keep their choice), the count label up to date.
+    // (combo boxes keep their choice), the include check boxes and the port
+    // pages cleared, the count label up to date.
     void NoSelectionState();
     void ResetEdits();
 
@@ -99,12 +140,21 @@ protected:
     void WriteRow(const std::function<void(OvAccessGuard& guard)>& skip);
     // Leaves out every column but the keys and the row status.
     void SkipAllButKeysAndRowStatus(OvAccessGuard& guard) const;
+    // Applies a table of skip steps to the texts of the entry controls.
+    void SkipByRules(OvAccessGuard& guard, std::span<const SkipRule> rules) const;
     bool RowStatusIs(const QString& option) const;
     void SelectRowStatus(const QString& option);
     // A row of the list view whose first column reads text.
     bool HasRowCaptioned(const QString& text) const;
-    // A refused command: an OK box with the text.
-    void Refuse(const QString& text);
+    // A row of the list view whose first columns read keys, in order.
+    bool HasRowWithKeys(const QStringList& keys) const;
+    // The texts of the key edits, in order.
+    QStringList KeyTexts() const;
+    bool HasSelection() const;
+    // A column of the selected row; "" without a selection.
+    QString SelectedCell(int column) const;
+    // A refused command: an OK box with the text, then the focus to the control when one is given.
+    void Refuse(const QString& text, QWidget* focus = nullptr);
     // The failure of a read or write in status panel 0.
     void ShowFailure(const std::exception& e);
     int RowStatusItem() const;
@@ -112,7 +162,13 @@ protected:
 private:
     void BuildWindow(const Layout& layout);
     QWidget* AddLabelled(QWidget* control, int item, int row, int column, const QString& caption);
+    QWidget* AddIncluded(QWidget* control, int item, int row, int column);
+    QWidget* AddEntry(const Entry& entry, int row, int column);
+    void Remember(int item, QWidget* control);
 
     QGridLayout* entryGrid_;
+    QHBoxLayout* portArea_;
+    int rowStatusItem_;
     std::vector<QLineEdit*> freeTextEdits_;
+    std::vector<QWidget*> controls_;  // by item
 };
