@@ -1,12 +1,18 @@
 #include "registerdedicateddialogs.h"
 
 #include "dedicateddialogs.h"
-// Access profiles: masks.
+// Access profiles: masks and rules.
 #include "tcpuethernetinformationform.h"
+#include "tcpuethernetinformationruleform.h"
 #include "tcpuipmaskinformationform.h"
+#include "tcpuipruleform.h"
 #include "tcpuusermaskinfoform.h"
+#include "tcpuusermaskruleform.h"
+#include "tethernetinformationruleform.h"
 #include "tethernetmaskinformationform.h"
 #include "tipmaskinformationform.h"
+#include "tipruleform.h"
+#include "tuserdefinedinformationruleform.h"
 #include "tusermaskinfoform.h"
 // Authentication method lists.
 #include "tenablemethodform.h"
@@ -26,12 +32,18 @@ struct Registration {
 
 // One line per dialog class.
 constexpr Registration kDialogs[] = {
-    // Access profiles: masks.
+    // Access profiles: masks and rules.
     {"TCPUEthernetInformationForm", Create<TCPUEthernetInformationForm>},
+    {"TCPUEthernetInformationRuleForm", Create<TCPUEthernetInformationRuleForm>},
     {"TCPUIPMaskInformationForm", Create<TCPUIPMaskInformationForm>},
+    {"TCPUIPRuleForm", Create<TCPUIPRuleForm>},
     {"TCPUUserMaskInfoForm", Create<TCPUUserMaskInfoForm>},
+    {"TCPUUserMaskRuleForm", Create<TCPUUserMaskRuleForm>},
+    {"TEthernetInformationRuleForm", Create<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", Create<TEthernetMaskInformationForm>},
     {"TIPMaskInformationForm", Create<TIPMaskInformationForm>},
+    {"TIPRuleForm", Create<TIPRuleForm>},
+    {"TUserDefinedInformationRuleForm", Create<TUserDefinedInformationRuleForm>},
     {"TUserMaskInfoForm", Create<TUserMaskInfoForm>},
     // Authentication method lists.
     {"TEnableMethodForm", Create<TEnableMethodForm>},

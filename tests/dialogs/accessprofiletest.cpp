@@ -114,6 +114,8 @@ QCheckBox* AccessProfileTest::PortBox(int n) const {
 
 void AccessProfileTest::ClickPort(int n) const { Click(PortBox(n)); }
 
+int AccessProfileTest::Rows() const { return form_->ListView1->RowCount(); }
+
 QStringList AccessProfileTest::Column(int column) const {
     QStringList cells;
     for (int row = 0; row < form_->ListView1->RowCount(); ++row)

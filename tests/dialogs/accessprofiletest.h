@@ -61,6 +61,7 @@ protected:
     void ClickPort(int n) const;
     QCheckBox* PortBox(int n) const;
 
+    int Rows() const;
     // The cells of the list view's rows, in order.
     QStringList Column(int column) const;
     // Clicks the row whose first cells read keys.

@@ -164,7 +164,7 @@ QComboBox* TTableDialog::AddEntryCombo(int item, int row, int column, const QStr
 
 void TTableDialog::AddEntries(std::span<const Entry> entries, int columns) {
     for (size_t i = 0; i < entries.size(); ++i)
-        AddEntry(entries[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+        if (entries[i].Item >= 0) AddEntry(entries[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
 }
 
 QWidget* TTableDialog::AddEntry(const Entry& entry, int row, int column) {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -57,7 +58,7 @@ public:
     // One entry control of a column, in a table of them (AddEntries).
     struct Entry {
         enum Kind : uint8_t { Edit, Combo };
-        int Item;
+        int Item;  // -1: a cell of the grid left empty
         Kind Control;
         const char* Format = "";  // Edit: its input rule ("%s{l32}"), "" for none
         int Initial = -1;         // Combo: the choice it starts with, -1 for none
