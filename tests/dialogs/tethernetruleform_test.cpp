@@ -142,12 +142,20 @@ TEST_P(EthernetRule, AddWritesTheIncludedFieldsOnly) {
 }
 
 TEST_P(EthernetRule, CheckAllIncludesEveryFieldAndClearChecksNone) {
+    const auto included = [this] {
+        QList<int> items;
+        for (int item = 0; item < static_cast<int>(GetParam().columns.size()); ++item)
+            if (Form().Includes.IsChecked(item)) items << item;
+        return items;
+    };
     Click(Form().CheckButton);
-    for (int item = Fwd::Vlan; item <= GetParam().rowStatus; ++item)
-        if (QCheckBox* box = Form().Includes.Box(item)) EXPECT_TRUE(box->isChecked()) << item;
+    // Every field but the keys and the port list.
+    QList<int> all;
+    for (int item = Fwd::Vlan; item < static_cast<int>(GetParam().columns.size()); ++item)
+        if (item != (GetParam().rowStatus == Fwd::RowStatus ? int(Fwd::Port) : int(Cpu::Port))) all << item;
+    EXPECT_EQ(included(), all);
     Click(Form().UncheckButton);
-    for (int item = Fwd::Vlan; item <= GetParam().rowStatus; ++item)
-        if (QCheckBox* box = Form().Includes.Box(item)) EXPECT_FALSE(box->isChecked()) << item;
+    EXPECT_TRUE(included().isEmpty());
 }
 
 TEST_P(EthernetRule, AddRefusesEachBadEntryAndFocusesIt) {

@@ -28,6 +28,7 @@ namespace {
 constexpr int kStatusBarHeight = 20;
 constexpr int kStatusPanelWidth = 50;
 constexpr int kListViewHeight = 160;
+constexpr int kEditPadding = 12;
 
 }  // namespace
 
@@ -146,12 +147,22 @@ QLineEdit* TTableDialog::AddEntryEdit(int item, const std::string& format, int r
                                       const QString& caption) {
     auto* edit = new QLineEdit(EntryPanel);
     AddLabelled(edit, item, row, column, caption);
+    BindEdit(item, format, edit);
+    return edit;
+}
+
+void TTableDialog::BindEdit(int item, const std::string& format, QLineEdit* edit) {
     if (format.empty())
         Binding->Associate(item, edit);
     else
         Binding->AssociateFormatted(item, format, edit);
     freeTextEdits_.push_back(edit);
-    return edit;
+    // A long value (a 16-byte segment in hex) is shown whole.
+    const OvEditConstraint::Rule* rule = Binding->Constraints->RuleOf(edit);
+    if (rule && rule->Type != 'n' && rule->Length > 0) {
+        const int digits = edit->fontMetrics().horizontalAdvance(QString(rule->Length, u'0'));
+        edit->setMinimumWidth(digits + kEditPadding);
+    }
 }
 
 QComboBox* TTableDialog::AddEntryCombo(int item, int row, int column, const QString& caption) {
@@ -180,11 +191,7 @@ QWidget* TTableDialog::AddEntry(const Entry& entry, int row, int column) {
                                                  : static_cast<QWidget*>(new QComboBox(EntryPanel));
     AddIncluded(control, entry.Item, row, column);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        if (*entry.Format)
-            Binding->AssociateFormatted(entry.Item, entry.Format, edit);
-        else
-            Binding->Associate(entry.Item, edit);
-        freeTextEdits_.push_back(edit);
+        BindEdit(entry.Item, entry.Format, edit);
     } else {
         auto* box = static_cast<QComboBox*>(control);
         Binding->Associate(entry.Item, box);
