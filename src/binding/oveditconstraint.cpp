@@ -22,8 +22,8 @@
 namespace {
 
 constexpr const char* kLengthLimitName = "OvEditConstraintLength";
-constexpr int RefusedKeyHz = 1000;
-constexpr int RefusedKeyMs = 200;
+constexpr int kRefusedKeyHz = 1000;
+constexpr int kRefusedKeyMs = 200;
 
 // Messages of the common table, by number.
 enum Message {
@@ -47,11 +47,11 @@ struct TypeBounds {
     double maximum;
 };
 
-constexpr double Largest = std::numeric_limits<double>::max();
-constexpr TypeBounds Bounds[] = {
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr TypeBounds kBounds[] = {
     {'i', -2147483648.0, 2147483647.0},
     {'u', 0, 4294967295.0},
-    {'f', -Largest, Largest},
+    {'f', -kLargest, kLargest},
     {'h', 0, 0},
     {'s', 0, 0},
     {'n', 0, 4294967295.0},
@@ -59,8 +59,8 @@ constexpr TypeBounds Bounds[] = {
 
 const TypeBounds* BoundsOf(char type) {
     const auto* found =
-        std::find_if(std::begin(Bounds), std::end(Bounds), [type](const TypeBounds& b) { return b.type == type; });
-    return found == std::end(Bounds) ? nullptr : found;
+        std::find_if(std::begin(kBounds), std::end(kBounds), [type](const TypeBounds& b) { return b.type == type; });
+    return found == std::end(kBounds) ? nullptr : found;
 }
 
 // Reads the options between the braces of a specifier.
@@ -319,7 +319,7 @@ void OvEditConstraint::Changed(QLineEdit* edit) {
         // Setting the text runs this handler again for the next refused character.
         edit->setText(text.remove(refused, 1));
         edit->setCursorPosition(cursor > refused ? cursor - 1 : cursor);
-        Beep::Play(RefusedKeyHz, RefusedKeyMs);
+        Beep::Play(kRefusedKeyHz, kRefusedKeyMs);
         return;
     }
     const bool full = (rule->Flags & AdvanceWhenFull) && rule->Type != 'n' && rule->Length > 0;

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 void Require(const OvMultiEdit::Edits& edits, size_t count) {
     if (edits.size() < count) throw OvException::Own(OvNotEnoughControls);
 }
@@ -71,22 +70,22 @@ std::string JoinNumbers(const OvMultiEdit::Edits& edits, size_t count) {
     return text;
 }
 
-constexpr uint32_t TickUnits[] = {8640000, 360000, 6000, 100, 1};  // days to hundredths
+constexpr uint32_t kTickUnits[] = {8640000, 360000, 6000, 100, 1};  // days to hundredths
 
 void ShowTicks(const std::string& bytes, const OvMultiEdit::Edits& edits) {
     Require(edits, 5);
     uint32_t v = 0;
     for (size_t i = 0; i < 4 && i < bytes.size(); ++i) v |= uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
     for (size_t i = 0; i < 5; ++i) {
-        Put(edits, i, std::to_string(v / TickUnits[i]));
-        v %= TickUnits[i];
+        Put(edits, i, std::to_string(v / kTickUnits[i]));
+        v %= kTickUnits[i];
     }
 }
 
 std::string CollectTicks(const OvMultiEdit::Edits& edits) {
     Require(edits, 5);
     uint64_t total = 0;
-    for (size_t i = 0; i < 5; ++i) total += uint64_t(NumberOf(edits, i)) * TickUnits[i];
+    for (size_t i = 0; i < 5; ++i) total += uint64_t(NumberOf(edits, i)) * kTickUnits[i];
     return OvTimeTicks::ToText(static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)));
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // How each syntax is laid out in bytes: its fixed width (0 = the rest of
 // the value) and the least it needs to be read back.
 struct Layout {
@@ -22,7 +21,7 @@ struct Layout {
     size_t minimum;
 };
 
-constexpr Layout Layouts[] = {
+constexpr Layout kLayouts[] = {
     {SYN_BOOLEAN, 4, 4},    {SYN_INTEGER, 4, 4},    {SYN_BITSTR, 0, 0},     {SYN_OCTETSTR, 0, 0},
     {SYN_NULL, 0, 0},       {SYN_OBJECTID, 0, 0},   {SYN_IPADDRESS, 4, 4},  {SYN_COUNTER, 4, 4},
     {SYN_GUAGE, 4, 4},      {SYN_TIMETICKS, 4, 4},  {SYN_OPAQUE, 0, 0},     {SYN_NSAPADDR, 4, 4},
@@ -33,9 +32,9 @@ constexpr Layout Layouts[] = {
 };
 
 const Layout& LayoutOf(uint32_t syntax) {
-    const auto* found =
-        std::find_if(std::begin(Layouts), std::end(Layouts), [syntax](const Layout& l) { return l.syntax == syntax; });
-    if (found == std::end(Layouts)) throw OvException::Own(OvBadSyntax);
+    const auto* found = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+                                     [syntax](const Layout& l) { return l.syntax == syntax; });
+    if (found == std::end(kLayouts)) throw OvException::Own(OvBadSyntax);
     return *found;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* StatusTemplates[] = {
+constexpr const char* kStatusTemplates[] = {
     "Get: [ERROR] Request:[VARLIST]. Receive at [TIME].",
     "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].",
 };
@@ -66,7 +66,7 @@ void OvSNMPRequest2Controls::SetStatusTarget(StatusPanel* panel) { statusTarget_
 
 void OvSNMPRequest2Controls::ShowStatus(const std::string& text) {
     if (!statusTarget_) return;
-    std::string line = WithListName(StatusTemplates[LastOperation == 1 ? 1 : 0], Request.List.Name);
+    std::string line = WithListName(kStatusTemplates[LastOperation == 1 ? 1 : 0], Request.List.Name);
     line = ReplaceAll(line, "[ERROR]", text);
     line = ReplaceAll(line, "[TIME]", TimeOfDay());
     const QString shown = ToQt(line);

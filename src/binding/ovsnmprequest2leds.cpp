@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // "2" or "0,1": the byte indexes of a list, each a decimal number.
 std::vector<int> ByteIndexList(const std::string& text) {
     std::vector<int> indexes;

@@ -15,9 +15,9 @@
 
 namespace {
 
-const std::string T = "1.3.6.1.4.1.99.1.1";
+const std::string kTableEntry = "1.3.6.1.4.1.99.1.1";
 
-const OvSNMPVarDef Columns[] = {
+const OvSNMPVarDef kColumns[] = {
     {"1.3.6.1.4.1.99.1.1.1", "Port", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.4.1.99.1.1.2", "Rate", SYN_INTEGER, ACC_READWRITE},
     {"1.3.6.1.4.1.99.1.1.3", "Key", SYN_DISPLAYSTR, ACC_WRITEONLY},
@@ -32,8 +32,8 @@ class EditsListView : public ::testing::Test {
 protected:
     EditsListView() : transport_(agent_) {
         for (int row = 1; row <= 3; ++row) {
-            agent_.Put(T + ".2." + std::to_string(row), 10 * row);
-            agent_.PutText(T + ".4." + std::to_string(row), "port" + std::to_string(row));
+            agent_.Put(kTableEntry + ".2." + std::to_string(row), 10 * row);
+            agent_.PutText(kTableEntry + ".4." + std::to_string(row), "port" + std::to_string(row));
         }
         agent_.Put("1.3.6.1.4.1.99.9.0", 1);
         view_.resize(400, 200);
@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<OvSNMPRequest2Edits> Make(uint8_t itemType, bool editSelectedRow = true) {
         auto b = std::make_unique<OvSNMPRequest2Edits>(&view_);
         b->Request.SetTransport(&transport_);
-        b->Request.List.Assign(OvSNMPVarList(Columns, itemType, 1));
+        b->Request.List.Assign(OvSNMPVarList(kColumns, itemType, 1));
         b->Mode = OvSNMPRequest2Controls::Synchronous;
         b->SetStatusTarget(&memo_);
         view_.SetOnSelectItem([this](ListView* sender, ListItem item, bool selected) {
@@ -130,9 +130,9 @@ TEST_F(EditsListView, SetWritesTheSelectedRowWithWhatTheControlsHold) {
     std::vector<std::string> written;
     for (const OvVb& vb : set.Vbs)
         written.push_back(vb.Oid + "=" + (vb.IsOctets() ? vb.Bytes : std::to_string(vb.Integer)));
-    EXPECT_NE(std::find(written.begin(), written.end(), T + ".2.3=55"), written.end())
+    EXPECT_NE(std::find(written.begin(), written.end(), kTableEntry + ".2.3=55"), written.end())
         << testing::PrintToString(written);
-    EXPECT_NE(std::find(written.begin(), written.end(), T + ".3.3=secret"), written.end());
+    EXPECT_NE(std::find(written.begin(), written.end(), kTableEntry + ".3.3=secret"), written.end());
     EXPECT_EQ(view_.RowCells(view_.Row(2))[2], "55") << "the table is read again";
 }
 

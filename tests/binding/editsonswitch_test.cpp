@@ -23,26 +23,26 @@
 
 namespace {
 
-const OvOptionDef StateTable[] = {{2, "disabled"}, {3, "enabled"}, {}};
-const OvOptionList States(StateTable, OvOptionList::IntegerValues);
+const OvOptionDef kStateTable[] = {{2, "disabled"}, {3, "enabled"}, {}};
+const OvOptionList kStates(kStateTable, OvOptionList::IntegerValues);
 
-const OvSNMPVarDef DeviceScalars[] = {
+const OvSNMPVarDef kDeviceScalars[] = {
     {VENDOR_ARC ".11.63.11.2.1.2.2", "System IP", SYN_IPADDRESS, ACC_READWRITE},
-    {VENDOR_ARC ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE, &States},
-    {VENDOR_ARC ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE, &States},
-    {VENDOR_ARC ".11.63.11.2.1.2.22", "LLDP State", SYN_INTEGER, ACC_READWRITE, &States},
+    {VENDOR_ARC ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE, &kStates},
+    {VENDOR_ARC ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE, &kStates},
+    {VENDOR_ARC ".11.63.11.2.1.2.22", "LLDP State", SYN_INTEGER, ACC_READWRITE, &kStates},
     {VENDOR_ARC ".11.63.11.2.1.2.5", "Management VLAN", SYN_INTEGER, ACC_READONLY},
     {},
 };
 
-const OvSNMPVarDef BandwidthTable[] = {
+const OvSNMPVarDef kBandwidthTable[] = {
     {VENDOR_ARC ".11.63.11.2.3.1.1.1", "Port", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".11.63.11.2.3.1.1.2", "RX Rate", SYN_INTEGER, ACC_READWRITE},
     {VENDOR_ARC ".11.63.11.2.3.1.1.3", "TX Rate", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 
-const OvSNMPVarDef VlanPorts[] = {
+const OvSNMPVarDef kVlanPorts[] = {
     {VENDOR_ARC ".11.63.11.2.23.2.3", "Port List", SYN_OCTETSTR, ACC_READWRITE},
     {},
 };
@@ -86,7 +86,7 @@ TEST_F(EditsOnSwitch, AScalarGroupFillsItsControlsAndIsWrittenBack) {
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
     OvSNMPRequest2Edits b(&form_);
-    b.Request.List.Assign(OvSNMPVarList(DeviceScalars, SVT_SV, 0));
+    b.Request.List.Assign(OvSNMPVarList(kDeviceScalars, SVT_SV, 0));
     b.SetStatusTarget(&memo_);
     b.AssociateFormatted(0, "%i{n0x255l3}%i{n0x255l3}%i{n0x255l3}%i{n0x255l3}", ip);
     b.Associate(1, &rmon);
@@ -132,7 +132,7 @@ TEST_F(EditsOnSwitch, ATableFillsTheListViewAndTheSelectedRowIsWritten) {
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
     OvSNMPRequest2Edits b(&form_);
-    b.Request.List.Assign(OvSNMPVarList(BandwidthTable, MVT_FMV, 1));
+    b.Request.List.Assign(OvSNMPVarList(kBandwidthTable, MVT_FMV, 1));
     b.SetStatusTarget(&memo_);
     b.BindListView(&view, true);
     b.AssociateFormatted(1, "%i{n1x1000l4}", &rx);
@@ -176,7 +176,7 @@ TEST_F(EditsOnSwitch, PortBoxesShowAndWriteAPortList) {
     }
     OvSNMPRequest2Edits b(&form_);
     b.Mode = OvSNMPRequest2Controls::Synchronous;
-    b.Request.List.Assign(OvSNMPVarList(VlanPorts, SVT_SV, 0));
+    b.Request.List.Assign(OvSNMPVarList(kVlanPorts, SVT_SV, 0));
     b.AssociateBits(0, positions, boxes);
 
     // The switch holds four octets: boxes beyond them cannot show.

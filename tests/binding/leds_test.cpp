@@ -72,13 +72,13 @@ TEST(LedColorMapList, EmptyOrMissingTablesGiveNoRows) {
 
 namespace {
 
-constexpr int32_t Green = 0x00FF00;
-constexpr int32_t Orange = 0x4080FF;
-constexpr int32_t Blue = 0xFF0000;
-constexpr int32_t Red = 0x0000FF;
-constexpr int32_t Grey = 0x808080;
+constexpr int32_t kGreen = 0x00FF00;
+constexpr int32_t kOrange = 0x4080FF;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kGrey = 0x808080;
 
-const OvSNMPLedColour kPowerColours[] = {{0, 0}, {1, 0}, {2, Green}, {3, Green}, {4, Blue}, {5, Red}, {0, -1}};
+const OvSNMPLedColour kPowerColours[] = {{0, 0}, {1, 0}, {2, kGreen}, {3, kGreen}, {4, kBlue}, {5, kRed}, {0, -1}};
 
 const OvSNMPVarDef kLedSource[] = {
     {VENDOR_ARC ".11.63.11.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", SYN_OCTETSTR, ACC_READONLY},
@@ -118,7 +118,7 @@ protected:
     QWidget form_;
     TestLeds leds_;
     QFrame* panel_;
-    const OvSNMPLedColorMapList power_{kPowerColours, 7, 0x80, 0, Grey};
+    const OvSNMPLedColorMapList power_{kPowerColours, 7, 0x80, 0, kGrey};
 };
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -128,7 +128,7 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 TEST_F(LedBinding, AddLedsPlacesOneOffShapePerByteIndexOnThePanel) {
-    const OvSNMPLedColorMapList lit(kPowerColours, 7, 0x80, Blue, Grey);
+    const OvSNMPLedColorMapList lit(kPowerColours, 7, 0x80, kBlue, kGrey);
     leds_.AddLeds(0, "0,1,5", &lit, panel_, 3, 10, Shape::Circle, 6, 4);
     ASSERT_EQ(leds_.Leds.size(), 3u);
     const int lefts[] = {3, 19, 35};
@@ -140,10 +140,10 @@ TEST_F(LedBinding, AddLedsPlacesOneOffShapePerByteIndexOnThePanel) {
         EXPECT_EQ(led.Shape->ShapeKind(), Shape::Circle);
         EXPECT_FALSE(led.Shape->isHidden());
         EXPECT_EQ(led.ByteIndex, bytes[i]);
-        EXPECT_EQ(led.Colour, Blue);
+        EXPECT_EQ(led.Colour, kBlue);
         EXPECT_FALSE(led.Blinking);
-        EXPECT_EQ(led.Shape->FillColour(), OvSNMPRequest2Leds::ToColour(Blue));
-        EXPECT_EQ(led.Shape->OutlineColour(), OvSNMPRequest2Leds::ToColour(Blue));
+        EXPECT_EQ(led.Shape->FillColour(), OvSNMPRequest2Leds::ToColour(kBlue));
+        EXPECT_EQ(led.Shape->OutlineColour(), OvSNMPRequest2Leds::ToColour(kBlue));
     }
     EXPECT_EQ(panel_->frameShape(), QFrame::NoFrame);
 }
@@ -204,22 +204,22 @@ TEST_P(LedEvaluation, StatusBytesGiveColourAndBlinking) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, LedEvaluation,
-    ::testing::Values(EvaluationCase{"code 2 blinking", 1, 0, Bytes({0x82}), Green, true},
-                      EvaluationCase{"code 2 steady", 1, 0, Bytes({0x02}), Green, false},
-                      EvaluationCase{"blue", 1, 0, Bytes({0x04}), Blue, false},
-                      EvaluationCase{"blinking red", 1, 0, Bytes({0x85}), Red, true},
-                      EvaluationCase{"value mask drops high bits", 1, 1, Bytes({0, 0x7C}), Blue, false},
+    ::testing::Values(EvaluationCase{"code 2 blinking", 1, 0, Bytes({0x82}), kGreen, true},
+                      EvaluationCase{"code 2 steady", 1, 0, Bytes({0x02}), kGreen, false},
+                      EvaluationCase{"blue", 1, 0, Bytes({0x04}), kBlue, false},
+                      EvaluationCase{"blinking red", 1, 0, Bytes({0x85}), kRed, true},
+                      EvaluationCase{"value mask drops high bits", 1, 1, Bytes({0, 0x7C}), kBlue, false},
                       EvaluationCase{"code not in map", 1, 0, Bytes({0x06}), 0, false},
-                      EvaluationCase{"short value", 1, 3, Bytes({2, 2, 2}), Grey, false},
-                      EvaluationCase{"empty value", 1, 0, "", Grey, false},
+                      EvaluationCase{"short value", 1, 3, Bytes({2, 2, 2}), kGrey, false},
+                      EvaluationCase{"empty value", 1, 0, "", kGrey, false},
                       EvaluationCase{"mode 1 reads beyond single bytes", 1, 2, Bytes({0, 0, 0x81, 5}), 0, true},
-                      EvaluationCase{"single byte in mode 2", 2, 1, Bytes({0, 0x85, 3, 3}), Red, true},
-                      EvaluationCase{"status and colour", 2, 2, Bytes({0, 0, 0x82, 4}), Blue, true},
-                      EvaluationCase{"steady status and colour", 2, 2, Bytes({0, 0, 0x02, 5}), Red, false},
-                      EvaluationCase{"status 1 is no data", 2, 2, Bytes({0, 0, 1, 4}), Grey, false},
-                      EvaluationCase{"status 0x81 is data", 2, 2, Bytes({0, 0, 0x81, 2}), Green, true},
-                      EvaluationCase{"colour byte missing", 2, 2, Bytes({0, 0, 0x82}), Grey, false},
-                      EvaluationCase{"colour masked", 2, 2, Bytes({0, 0, 0, 0xFA}), Green, false}),
+                      EvaluationCase{"single byte in mode 2", 2, 1, Bytes({0, 0x85, 3, 3}), kRed, true},
+                      EvaluationCase{"status and colour", 2, 2, Bytes({0, 0, 0x82, 4}), kBlue, true},
+                      EvaluationCase{"steady status and colour", 2, 2, Bytes({0, 0, 0x02, 5}), kRed, false},
+                      EvaluationCase{"status 1 is no data", 2, 2, Bytes({0, 0, 1, 4}), kGrey, false},
+                      EvaluationCase{"status 0x81 is data", 2, 2, Bytes({0, 0, 0x81, 2}), kGreen, true},
+                      EvaluationCase{"colour byte missing", 2, 2, Bytes({0, 0, 0x82}), kGrey, false},
+                      EvaluationCase{"colour masked", 2, 2, Bytes({0, 0, 0, 0xFA}), kGreen, false}),
     [](const ::testing::TestParamInfo<EvaluationCase>& info) {
         std::string name = info.param.what;
         std::replace_if(
@@ -246,16 +246,16 @@ TEST_F(LedBinding, MissingByteWithoutNoDataColourFailsWithOutOfRange) {
     // A status of 1 is data that says "none", not a missing byte.
     ShowBytes(Bytes({3, 0, 1, 5}));
     EXPECT_EQ(leds_.Leds[1]->Colour, strict.OffColour);
-    EXPECT_EQ(leds_.Leds[0]->Colour, Green);
+    EXPECT_EQ(leds_.Leds[0]->Colour, kGreen);
 }
 
 // After an evaluation a blinking LED toggles on the first seven paints
 // (the evaluation's own and six more) and then stays lit.
 TEST_F(LedBinding, BlinkingLedTogglesSevenPaintsThenStaysLit) {
     Add("0,1", power_);
-    const QColor green = OvSNMPRequest2Leds::ToColour(Green);
+    const QColor green = OvSNMPRequest2Leds::ToColour(kGreen);
     const QColor off = OvSNMPRequest2Leds::ToColour(0);
-    const QColor blue = OvSNMPRequest2Leds::ToColour(Blue);
+    const QColor blue = OvSNMPRequest2Leds::ToColour(kBlue);
     for (int poll = 0; poll < 2; ++poll) {
         ShowBytes(Bytes({0x82, 0x04}));
         std::vector<QColor> blinking{Painted(0)};
@@ -291,7 +291,7 @@ TEST_F(LedBinding, BlinkTimerRestsOnceNothingCanChangeUntilTheNextEvaluation) {
     EXPECT_TRUE(leds_.BlinkTimer.isActive()) << "an evaluation wakes the timer";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !leds_.BlinkTimer.isActive(); }, 3000));
     EXPECT_GT(leds_.BlinkTicks, leds_.BlinkLimit) << "it rests only once the blinking is over";
-    EXPECT_EQ(Painted(0), OvSNMPRequest2Leds::ToColour(Green)) << "and the blinking LED stays lit";
+    EXPECT_EQ(Painted(0), OvSNMPRequest2Leds::ToColour(kGreen)) << "and the blinking LED stays lit";
 
     leds_.StopPolling();
     ShowBytes(Bytes({0x82, 0x04}));
@@ -383,7 +383,7 @@ TEST_F(LedBinding, OptionTextsAreTurnedBackIntoTheirValuesFirst) {
     struct Case {
         const char* text;
         int32_t first, second;
-    } const cases[] = {{"on", Green, 0}, {"fault", Blue, Red}, {"2", Green, 0}};
+    } const cases[] = {{"on", kGreen, 0}, {"fault", kBlue, kRed}, {"2", kGreen, 0}};
     for (const Case& c : cases) {
         leds_.Request.List.Item(0).Value = c.text;
         leds_.ShowValues();
@@ -413,19 +413,19 @@ protected:
     QColor Painted(size_t led) const { return leds_->Leds.at(led)->Shape->FillColour(); }
 
     QWidget form_;
-    const OvSNMPLedColorMapList power_{kPowerColours, 7, 0x80, 0, Grey};
+    const OvSNMPLedColorMapList power_{kPowerColours, 7, 0x80, 0, kGrey};
     std::unique_ptr<TestLeds> leds_;
 };
 
 // The switch's own data: power 03, console 00, port 1 0x82/02, port 2 02/02.
 TEST_F(LedBindingOnSwitch, RefreshPaintsTheSwitchsLedString) {
     leds_->Refresh();
-    EXPECT_EQ(Painted(0), OvSNMPRequest2Leds::ToColour(Green));
+    EXPECT_EQ(Painted(0), OvSNMPRequest2Leds::ToColour(kGreen));
     EXPECT_EQ(Painted(1), QColor(Qt::black));
     EXPECT_TRUE(leds_->Leds[2]->Blinking);
-    EXPECT_EQ(leds_->Leds[2]->Colour, Green);
+    EXPECT_EQ(leds_->Leds[2]->Colour, kGreen);
     EXPECT_FALSE(leds_->Leds[3]->Blinking);
-    EXPECT_EQ(Painted(3), OvSNMPRequest2Leds::ToColour(Green));
+    EXPECT_EQ(Painted(3), OvSNMPRequest2Leds::ToColour(kGreen));
 }
 
 TEST_F(LedBindingOnSwitch, RefreshOfASilentSwitchResetsTheLedsAndRaises) {

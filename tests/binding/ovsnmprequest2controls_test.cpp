@@ -20,16 +20,16 @@
 
 namespace {
 
-const std::string S = "1.3.6.1.4.1.99.2";    // scalar group
-const std::string T = "1.3.6.1.4.1.99.1.1";  // table entry
+const std::string kScalarGroup = "1.3.6.1.4.1.99.2";   // scalar group
+const std::string kTableEntry = "1.3.6.1.4.1.99.1.1";  // table entry
 
-const OvSNMPVarDef Scalars[] = {
+const OvSNMPVarDef kScalars[] = {
     {"1.3.6.1.4.1.99.2.2", "Name", SYN_DISPLAYSTR, ACC_READWRITE},
     {"1.3.6.1.4.1.99.2.1", "Mode", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 
-const OvSNMPVarDef Columns[] = {
+const OvSNMPVarDef kColumns[] = {
     {"1.3.6.1.4.1.99.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.4.1.99.1.1.2", "Rate", SYN_INTEGER, ACC_READWRITE},
     {},
@@ -70,14 +70,14 @@ struct DoneLog {
     }
 };
 
-const QRegularExpression TimeEnd(R"( \d\d:\d\d:\d\d \S+\.$)");
+const QRegularExpression kTimeEnd(R"( \d\d:\d\d:\d\d \S+\.$)");
 
 class BindingBase : public ::testing::Test {
 protected:
     BindingBase() : transport_(agent_) {
-        agent_.Put(S + ".1.0", 3);
-        agent_.PutText(S + ".2.0", "core");
-        for (int row = 1; row <= 3; ++row) agent_.Put(T + ".2." + std::to_string(row), 100 * row);
+        agent_.Put(kScalarGroup + ".1.0", 3);
+        agent_.PutText(kScalarGroup + ".2.0", "core");
+        for (int row = 1; row <= 3; ++row) agent_.Put(kTableEntry + ".2." + std::to_string(row), 100 * row);
         agent_.Put("1.3.6.1.4.1.99.9.0", 1);  // beyond the table
     }
     std::unique_ptr<ProbeBinding> Make(const OvSNMPVarDef* table, uint8_t itemType, int keys, uint8_t mode) {
@@ -113,7 +113,7 @@ TEST_F(BindingBase, StatusLineNamesTheListOnlyWhenItHasAName) {
         {1, "", "Timeout", "Set: Timeout. Receive at"},
         {1, "Ports", "No [TIME] here", "Set: No [TIME] here Request:Ports. Receive at"},
     };
-    auto b = Make(Scalars, SVT_SV, 0, 0);
+    auto b = Make(kScalars, SVT_SV, 0, 0);
     for (const Case& c : cases) {
         b->Request.List.Name = c.name;
         b->LastOperation = c.operation;
@@ -121,7 +121,7 @@ TEST_F(BindingBase, StatusLineNamesTheListOnlyWhenItHasAName) {
         const QString line = LastLine();
         if (std::string(c.text).find("[TIME]") == std::string::npos) {
             EXPECT_TRUE(line.startsWith(c.head)) << line.toStdString();
-            EXPECT_TRUE(TimeEnd.match(line).hasMatch()) << line.toStdString();
+            EXPECT_TRUE(kTimeEnd.match(line).hasMatch()) << line.toStdString();
         } else {
             // The time goes into every "[TIME]", the one the text brought too.
             EXPECT_FALSE(line.contains("[TIME]")) << line.toStdString();
@@ -131,7 +131,7 @@ TEST_F(BindingBase, StatusLineNamesTheListOnlyWhenItHasAName) {
 }
 
 TEST_F(BindingBase, StatusLinesGoToTheirTargetOnly) {
-    auto b = Make(Scalars, SVT_SV, 0, 0);
+    auto b = Make(kScalars, SVT_SV, 0, 0);
     StatusBar bar;
     StatusPanel* panel = bar.AddPanel(200);
     MessageBoxRecorder boxes;
@@ -154,7 +154,7 @@ TEST_F(BindingBase, StatusLinesGoToTheirTargetOnly) {
 }
 
 TEST_F(BindingBase, SynchronousGetShowsScalarsOnceAndTableRowsInTurn) {
-    auto scalar = Make(Scalars, SVT_SV, 0, 0);
+    auto scalar = Make(kScalars, SVT_SV, 0, 0);
     scalar->Get();
     EXPECT_EQ(scalar->calls, (std::vector<std::string>{"BeforeGet", "Show core|3", "AfterGet"}));
     EXPECT_EQ(scalar->RowCount, 1);
@@ -162,7 +162,7 @@ TEST_F(BindingBase, SynchronousGetShowsScalarsOnceAndTableRowsInTurn) {
     EXPECT_FALSE(scalar->Busy);
     EXPECT_TRUE(LastLine().startsWith("Get: Ok. Receive at"));
 
-    auto table = Make(Columns, MVT_UMV, 1, 0);
+    auto table = Make(kColumns, MVT_UMV, 1, 0);
     table->Get();
     EXPECT_EQ(table->calls,
               (std::vector<std::string>{"BeforeGet", "Show 1|100", "Show 2|200", "Show 3|300", "AfterGet"}));
@@ -172,11 +172,11 @@ TEST_F(BindingBase, SynchronousGetShowsScalarsOnceAndTableRowsInTurn) {
 
 TEST_F(BindingBase, ConditionAndRowFilterBothDecideWhichRowsCount) {
     auto source = std::make_unique<OvSNMPRequest>();
-    source->List.Assign(OvSNMPVarList(Scalars, SVT_SV, 0));
+    source->List.Assign(OvSNMPVarList(kScalars, SVT_SV, 0));
     source->List.Item(1).Value = "200";
 
     for (const uint8_t mode : {OvSNMPRequest2Controls::Synchronous, OvSNMPRequest2Controls::Asynchronous}) {
-        auto b = Make(Columns, MVT_FMV, 1, mode);
+        auto b = Make(kColumns, MVT_FMV, 1, mode);
         b->FilterSource = source.get();
         b->FilterText = "$1=#1";
         EXPECT_EQ(b->RowFilter(), "$1=200");
@@ -197,7 +197,7 @@ TEST_F(BindingBase, ConditionAndRowFilterBothDecideWhichRowsCount) {
 }
 
 TEST_F(BindingBase, AnEmptyTableStillEndsWell) {
-    auto b = Make(Columns, MVT_UMV, 1, 1);
+    auto b = Make(kColumns, MVT_UMV, 1, 1);
     b->Request.List.Item(1).Oid = "1.3.6.1.4.1.99.1.1.7";  // a column without rows
     DoneLog done;
     done.Attach(b->OnGetDone);
@@ -211,7 +211,7 @@ TEST_F(BindingBase, AnEmptyTableStillEndsWell) {
 }
 
 TEST_F(BindingBase, AsynchronousWalkIsBusyToTheEndAndTellsThePageOnce) {
-    auto b = Make(Columns, MVT_FMV, 1, 1);
+    auto b = Make(kColumns, MVT_FMV, 1, 1);
     DoneLog done;
     done.Attach(b->OnGetDone);
     b->Get();
@@ -233,7 +233,7 @@ TEST_F(BindingBase, AsynchronousWalkIsBusyToTheEndAndTellsThePageOnce) {
 }
 
 TEST_F(BindingBase, NothingHappensWhileTheRequestIsNotAlive) {
-    auto b = Make(Columns, MVT_FMV, 1, 1);
+    auto b = Make(kColumns, MVT_FMV, 1, 1);
     DoneLog done;
     done.Attach(b->OnGetDone);
     done.Attach(b->OnSetDone);
@@ -256,7 +256,7 @@ TEST_F(BindingBase, AsynchronousFailuresAreReportedWhereThePageShowsThem) {
     for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         memo_.clear();
         MessageBoxRecorder boxes;
-        auto b = Make(Scalars, SVT_SV, 0, 1);
+        auto b = Make(kScalars, SVT_SV, 0, 1);
         if (!c.withTarget) b->SetStatusTarget(static_cast<QPlainTextEdit*>(nullptr));
         DoneLog done;
         done.Attach(c.set ? b->OnSetDone : b->OnGetDone);
@@ -281,7 +281,7 @@ TEST_F(BindingBase, AsynchronousFailuresAreReportedWhereThePageShowsThem) {
 }
 
 TEST_F(BindingBase, SynchronousFailuresLeaveAsExceptionsAndClearBusy) {
-    auto b = Make(Scalars, SVT_SV, 0, 0);
+    auto b = Make(kScalars, SVT_SV, 0, 0);
     transport_.ForcedStatus = -5;
     for (bool set : {false, true}) {
         try {
@@ -300,7 +300,7 @@ TEST_F(BindingBase, SynchronousFailuresLeaveAsExceptionsAndClearBusy) {
 }
 
 TEST_F(BindingBase, AValueThatCannotBeShownEndsTheAsynchronousWalkWithItsMessage) {
-    auto b = Make(Columns, MVT_UMV, 1, 1);
+    auto b = Make(kColumns, MVT_UMV, 1, 1);
     DoneLog done;
     done.Attach(b->OnGetDone);
     int shown = 0;
@@ -324,9 +324,9 @@ TEST_F(BindingBase, SynchronousSetReadsATableAgainButNotAScalarGroup) {
         size_t pdus;
     };
     const Case cases[] = {
-        {SVT_SV, 0, Scalars, true, 1},
-        {MVT_UMV, 1, Columns, true, 5},  // the set, then three rows and the end
-        {MVT_UMV, 1, Columns, false, 5},
+        {SVT_SV, 0, kScalars, true, 1},
+        {MVT_UMV, 1, kColumns, true, 5},  // the set, then three rows and the end
+        {MVT_UMV, 1, kColumns, false, 5},
     };
     for (const Case& c : cases) {
         transport_.Sent.clear();
@@ -345,7 +345,7 @@ TEST_F(BindingBase, SynchronousSetReadsATableAgainButNotAScalarGroup) {
 }
 
 TEST_F(BindingBase, AsynchronousSetOfATableReadsItAgainAfterTellingThePage) {
-    auto b = Make(Columns, MVT_UMV, 1, 1);
+    auto b = Make(kColumns, MVT_UMV, 1, 1);
     b->Request.List.Item(0).Value = "3";
     std::vector<std::string> order;
     b->OnSetDone = [&order, &b](OvSNMPRequest2Controls&, const OvSNMPError& r) {
@@ -362,7 +362,7 @@ TEST_F(BindingBase, AsynchronousSetOfATableReadsItAgainAfterTellingThePage) {
 }
 
 TEST_F(BindingBase, APageMayCloseFromItsDoneHandler) {
-    auto b = Make(Columns, MVT_UMV, 1, 1);
+    auto b = Make(kColumns, MVT_UMV, 1, 1);
     b->Request.List.Item(0).Value = "3";
     b->OnSetDone = [&b](OvSNMPRequest2Controls&, const OvSNMPError&) { b.reset(); };
     b->Set(true, false);
@@ -374,14 +374,14 @@ TEST_F(BindingBase, APageMayCloseFromItsDoneHandler) {
 // Against the simulated switch over UDP.
 class BindingOnSwitch : public SimSessionTest {};
 
-const OvSNMPVarDef BandwidthTable[] = {
+const OvSNMPVarDef kBandwidthTable[] = {
     {VENDOR_ARC ".11.63.11.2.3.1.1.1", "Port", SYN_INTEGER, ACC_NOTACCESS},
     {VENDOR_ARC ".11.63.11.2.3.1.1.2", "RX Rate", SYN_INTEGER, ACC_READWRITE},
     {VENDOR_ARC ".11.63.11.2.3.1.1.3", "TX Rate", SYN_INTEGER, ACC_READWRITE},
     {},
 };
 
-const OvSNMPVarDef DeviceScalars[] = {
+const OvSNMPVarDef kDeviceScalars[] = {
     {VENDOR_ARC ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
     {VENDOR_ARC ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE},
     {},
@@ -392,7 +392,7 @@ TEST_F(BindingOnSwitch, AsynchronousWalkShowsEveryPortRow) {
     QWidget owner;
     QPlainTextEdit memo;
     ProbeBinding b(&owner);
-    b.Request.List.Assign(OvSNMPVarList(BandwidthTable, MVT_UMV, 1));
+    b.Request.List.Assign(OvSNMPVarList(kBandwidthTable, MVT_UMV, 1));
     b.SetStatusTarget(&memo);
     DoneLog done;
     done.Attach(b.OnGetDone);
@@ -414,7 +414,7 @@ TEST_F(BindingOnSwitch, SynchronousSetWritesWhatTheBindingCollected) {
     QWidget owner;
     ProbeBinding b(&owner);
     b.Mode = OvSNMPRequest2Controls::Synchronous;
-    b.Request.List.Assign(OvSNMPVarList(DeviceScalars, SVT_SV, 0));
+    b.Request.List.Assign(OvSNMPVarList(kDeviceScalars, SVT_SV, 0));
     b.Get();
     EXPECT_EQ(b.calls[1], "Show 3|2");
     b.Request.List.Item(0).Value = "2";
@@ -437,7 +437,7 @@ TEST_F(BindingOnSwitch, ABindingDestroyedWithAResponseInFlightIsNotCalled) {
     switch_.SetDelay(300);
     QWidget owner;
     auto b = std::make_unique<ProbeBinding>(&owner);
-    b->Request.List.Assign(OvSNMPVarList(DeviceScalars, SVT_SV, 0));
+    b->Request.List.Assign(OvSNMPVarList(kDeviceScalars, SVT_SV, 0));
     bool told = false;
     b->OnGetDone = [&told](OvSNMPRequest2Controls&, const OvSNMPError&) { told = true; };
     b->Get();

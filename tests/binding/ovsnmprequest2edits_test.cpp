@@ -22,10 +22,10 @@
 
 namespace {
 
-const OvOptionDef StateTable[] = {{2, "disabled"}, {3, "enabled"}, {}};
-const OvOptionList States(StateTable, OvOptionList::IntegerValues);
-const OvOptionDef PrefixTable[] = {{OvText("1.3.6.1.4"), "private"}, {OvText("1.3.6.1.2"), "mgmt"}, {}};
-const OvOptionList Prefixes(PrefixTable, OvOptionList::PrefixValues);
+const OvOptionDef kStateTable[] = {{2, "disabled"}, {3, "enabled"}, {}};
+const OvOptionList kStates(kStateTable, OvOptionList::IntegerValues);
+const OvOptionDef kPrefixTable[] = {{OvText("1.3.6.1.4"), "private"}, {OvText("1.3.6.1.2"), "mgmt"}, {}};
+const OvOptionList kPrefixes(kPrefixTable, OvOptionList::PrefixValues);
 
 std::string Repeat(const std::string& text, int times) {
     std::string repeated;
@@ -57,7 +57,7 @@ protected:
         } defs[] = {
             {"Octets", SYN_OCTETSTR, ACC_READWRITE, nullptr},
             {"Name", SYN_DISPLAYSTR, ACC_READWRITE, nullptr},
-            {"Mode", SYN_INTEGER, ACC_READWRITE, &States},
+            {"Mode", SYN_INTEGER, ACC_READWRITE, &kStates},
             {"Flag", SYN_BOOLEAN, ACC_READWRITE, nullptr},
             {"Oid", SYN_OBJECTID, ACC_READWRITE, nullptr},
             {"Address", SYN_IPADDRESS, ACC_READWRITE, nullptr},
@@ -154,7 +154,7 @@ TEST_F(EditsBinding, AssociationErrorsComeBeforeAnyRequest) {
         {"combo without options", [&] { binding_.Associate(Small, &combo); }, -520},
         {"radio group without options", [&] { binding_.Associate(Small, &group); }, -520},
         {"part without options", [&] { binding_.AssociatePart(Mode, 1, SYN_UINT8, nullptr, &combo); }, -520},
-        {"prefix combo alone", [&] { binding_.AssociatePart(Oid, 0, SYN_OBJECTID, &Prefixes, &combo); }, -522},
+        {"prefix combo alone", [&] { binding_.AssociatePart(Oid, 0, SYN_OBJECTID, &kPrefixes, &combo); }, -522},
         {"format without edits", [&] { binding_.AssociateFormatted(Small, "%i%i", &edit); }, -522},
         {"format without specifier", [&] { binding_.AssociateFormatted(Small, "", &edit); }, -522},
         {"bad specifier", [&] { binding_.AssociateFormatted(Small, "%i{q}", &edit); }, -2},
@@ -278,7 +278,7 @@ TEST_F(EditsBinding, CombosAndRadioGroupsPickAnOption) {
 TEST_F(EditsBinding, PrefixOptionsSplitTheValueBetweenComboAndEdit) {
     QComboBox combo(&form_);
     QLineEdit rest(&form_);
-    binding_.AssociatePart(Oid, 0, SYN_OBJECTID, &Prefixes, &combo, &rest);
+    binding_.AssociatePart(Oid, 0, SYN_OBJECTID, &kPrefixes, &combo, &rest);
     Value(Oid) = "1.3.6.1.4.1.99";
     binding_.ShowInControls(-1);
     EXPECT_EQ(combo.currentText(), "private");
