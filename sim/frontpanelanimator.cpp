@@ -33,7 +33,7 @@ uint32_t FrontPanelAnimator::Random() {
 void FrontPanelAnimator::Step() {
     const Oid oid = LedOid();
     const MibCell* cell = store_.Find(oid);
-    if (!cell || cell->value.bytes.size() < kLength) return;
+    if (!cell || cell->value.bytes.size() < Length) return;
     std::string leds = cell->value.bytes;
     ++steps_;
     FlickerTraffic(leds);
@@ -43,7 +43,7 @@ void FrontPanelAnimator::Step() {
 }
 
 void FrontPanelAnimator::FlickerTraffic(std::string& leds) {
-    for (int port = 1; port <= kPorts; ++port) {
+    for (int port = 1; port <= Ports; ++port) {
         char& status = leds[StatusAt(port)];
         if (!Linked(status)) continue;
         status = static_cast<char>((Random() & 1) ? (kLinkUp | kTraffic) : kLinkUp);

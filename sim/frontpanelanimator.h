@@ -13,10 +13,10 @@
 // byte: the speed or power state, 7 for dark).
 class FrontPanelAnimator {
 public:
-    static constexpr int kPorts = 28;
+    static constexpr int Ports = 28;
     static constexpr int kCopperPorts = 24;
     static constexpr int kPoePort = 25;
-    static constexpr size_t kLength = 2 + 2 * kPorts;
+    static constexpr size_t Length = 2 + 2 * Ports;
 
     explicit FrontPanelAnimator(MibStore& store);
 

@@ -9,11 +9,11 @@
 namespace {
 
 enum RowStatusValue : int64_t {
-    kActive = 1,
-    kNotInService = 2,
-    kCreateAndGo = 4,
-    kCreateAndWait = 5,
-    kDestroy = 6,
+    Active = 1,
+    NotInService = 2,
+    CreateAndGo = 4,
+    CreateAndWait = 5,
+    Destroy = 6,
 };
 
 constexpr size_t kRootLength = 7;
@@ -153,7 +153,7 @@ bool MibStore::PduCreatesRow(const RowAddress& at, const std::vector<SetBinding>
     const Oid status = CellOid(*at.table, at.table->rowStatusColumn, at.index);
     return std::any_of(pdu.begin(), pdu.end(), [&status](const SetBinding& binding) {
         return binding.first == status && binding.second.type == SimType::Integer &&
-               (binding.second.number == kCreateAndGo || binding.second.number == kCreateAndWait);
+               (binding.second.number == CreateAndGo || binding.second.number == CreateAndWait);
     });
 }
 
@@ -161,55 +161,55 @@ SetStatus MibStore::CheckRowStatus(const RowAddress& at, const SimValue& value,
                                    const std::vector<SetBinding>& pdu) const {
     const bool exists = RowExists(*at.table, at.index);
     switch (value.number) {
-        case kCreateAndGo:
-        case kCreateAndWait:
-            if (exists) return kInconsistentValue;
-            return CanBuildRow(*at.table, at.index) ? kSetOk : kNoCreation;
-        case kActive:
-        case kNotInService:
-            return exists ? kSetOk : kInconsistentValue;
-        case kDestroy: {
+        case CreateAndGo:
+        case CreateAndWait:
+            if (exists) return InconsistentValue;
+            return CanBuildRow(*at.table, at.index) ? SetOk : NoCreation;
+        case Active:
+        case NotInService:
+            return exists ? SetOk : InconsistentValue;
+        case Destroy: {
             // A row that goes away takes no other values in the same PDU.
             const Oid status = CellOid(*at.table, at.table->rowStatusColumn, at.index);
             for (const SetBinding& binding : pdu) {
                 const RowAddress other = Locate(binding.first);
                 if (binding.first != status && other.table == at.table && other.index == at.index)
-                    return kInconsistentValue;
+                    return InconsistentValue;
             }
-            return kSetOk;
+            return SetOk;
         }
         default:
-            return kWrongValue;
+            return WrongValue;
     }
 }
 
 SetStatus MibStore::CheckNewCell(const RowAddress& at, const SimValue& value,
                                  const std::vector<SetBinding>& pdu) const {
     const MibColumn& column = at.table->columns.at(at.column);
-    if (!column.writable) return kNotWritable;
-    if (value.type != MakeValue(column.kind, column.valueTemplate, at.index).type) return kWrongType;
-    if (at.table->rowStatusColumn == 0) return kNoCreation;
-    return PduCreatesRow(at, pdu) ? kSetOk : kInconsistentName;
+    if (!column.writable) return NotWritable;
+    if (value.type != MakeValue(column.kind, column.valueTemplate, at.index).type) return WrongType;
+    if (at.table->rowStatusColumn == 0) return NoCreation;
+    return PduCreatesRow(at, pdu) ? SetOk : InconsistentName;
 }
 
 SetStatus MibStore::CheckSet(const Oid& oid, const SimValue& value, const std::vector<SetBinding>& pdu) const {
     const RowAddress at = Locate(oid);
     const bool isStatus = at.table && at.column == at.table->rowStatusColumn;
     if (const MibCell* cell = Find(oid)) {
-        if (!cell->writable) return kNotWritable;
-        if (value.type != cell->value.type) return kWrongType;
-        return isStatus ? CheckRowStatus(at, value, pdu) : kSetOk;
+        if (!cell->writable) return NotWritable;
+        if (value.type != cell->value.type) return WrongType;
+        return isStatus ? CheckRowStatus(at, value, pdu) : SetOk;
     }
-    if (!at.table) return kNoCreation;
+    if (!at.table) return NoCreation;
     if (isStatus) {
-        if (value.type != SimType::Integer) return kWrongType;
-        if (value.number == kDestroy) return kSetOk;  // destroying what is not there changes nothing
+        if (value.type != SimType::Integer) return WrongType;
+        if (value.number == Destroy) return SetOk;  // destroying what is not there changes nothing
         return CheckRowStatus(at, value, pdu);
     }
     try {
         return CheckNewCell(at, value, pdu);
     } catch (const std::exception&) {
-        return kNoCreation;
+        return NoCreation;
     }
 }
 
@@ -217,12 +217,12 @@ void MibStore::ApplySet(const Oid& oid, const SimValue& value) {
     const RowAddress at = Locate(oid);
     SimValue stored = value;
     if (at.table && at.column == at.table->rowStatusColumn) {
-        if (value.number == kDestroy) {
+        if (value.number == Destroy) {
             EraseRow(*at.table, at.index);
             return;
         }
-        if (value.number == kCreateAndGo) stored.number = kActive;
-        if (value.number == kCreateAndWait) stored.number = kNotInService;
+        if (value.number == CreateAndGo) stored.number = Active;
+        if (value.number == CreateAndWait) stored.number = NotInService;
     }
     if (!Find(oid) && at.table)
         for (auto& [cellOid, cell] : BuildRow(*at.table, at.index, {})) cells_.emplace(cellOid, std::move(cell));

@@ -36,13 +36,13 @@ using SetBinding = std::pair<Oid, SimValue>;
 
 // SNMP error-status values a set can end with (RFC 3416 numbering).
 enum SetStatus : int {
-    kSetOk = 0,
-    kWrongType = 7,
-    kWrongValue = 10,
-    kNoCreation = 11,
-    kInconsistentValue = 12,
-    kNotWritable = 17,
-    kInconsistentName = 18,
+    SetOk = 0,
+    WrongType = 7,
+    WrongValue = 10,
+    NoCreation = 11,
+    InconsistentValue = 12,
+    NotWritable = 17,
+    InconsistentName = 18,
 };
 
 // The switch's objects in OID order, and the rules by which a set changes them.

@@ -305,7 +305,7 @@ void SimAgent::MarkReady() const {
 
 int SimAgent::Run() {
     PrepareStateDir();
-    journal_.Open(StatePath(kJournalFile));
+    journal_.Open(StatePath(JournalFile));
     WriteConfig();
     InstallStopHandlers();
     StartLibrary();

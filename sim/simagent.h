@@ -30,7 +30,7 @@ public:
     int Run();
 
     // Files in the state dir.
-    static constexpr const char* kJournalFile = "journal.txt";
+    static constexpr const char* JournalFile = "journal.txt";
     static constexpr const char* kFaultsFile = "faults.txt";
     static constexpr const char* kReadyFile = "ready";
     static constexpr const char* kLogFile = "agent.log";

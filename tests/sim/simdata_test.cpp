@@ -131,18 +131,18 @@ TEST_F(MibStoreSet, ChecksEachBindingAsASwitchDoes) {
         SimValue value;
         SetStatus status;
     } cases[] = {
-        {"{vendor}.1.0", SimValue::Integer(2), kSetOk},
-        {"{vendor}.1.0", SimValue::Octets("2"), kWrongType},
-        {"{vendor}.2.0", SimValue::Octets("new"), kNotWritable},
-        {"{vendor}.3.0", SimValue::Integer(1), kNoCreation},
-        {"{vendor}.1.1", SimValue::Integer(1), kNoCreation},
-        {"{vendor}.6.1.2.3", SimValue::Integer(5), kNoCreation},         // no RowStatus: no new rows
-        {"{vendor}.5.1.2.7", Ip("10.0.0.7"), kInconsistentName},         // new row without createAndGo
-        {"{vendor}.5.1.3.1", SimValue::Integer(4), kInconsistentValue},  // the row is there already
-        {"{vendor}.5.1.3.7", SimValue::Integer(1), kInconsistentValue},  // activate what is not there
-        {"{vendor}.5.1.3.1", SimValue::Integer(3), kWrongValue},         // notReady is never written
-        {"{vendor}.5.1.3.7", SimValue::Integer(6), kSetOk},              // destroy nothing
-        {"{vendor}.5.1.3.7", SimValue::Octets("x"), kWrongType},
+        {"{vendor}.1.0", SimValue::Integer(2), SetOk},
+        {"{vendor}.1.0", SimValue::Octets("2"), WrongType},
+        {"{vendor}.2.0", SimValue::Octets("new"), NotWritable},
+        {"{vendor}.3.0", SimValue::Integer(1), NoCreation},
+        {"{vendor}.1.1", SimValue::Integer(1), NoCreation},
+        {"{vendor}.6.1.2.3", SimValue::Integer(5), NoCreation},         // no RowStatus: no new rows
+        {"{vendor}.5.1.2.7", Ip("10.0.0.7"), InconsistentName},         // new row without createAndGo
+        {"{vendor}.5.1.3.1", SimValue::Integer(4), InconsistentValue},  // the row is there already
+        {"{vendor}.5.1.3.7", SimValue::Integer(1), InconsistentValue},  // activate what is not there
+        {"{vendor}.5.1.3.1", SimValue::Integer(3), WrongValue},         // notReady is never written
+        {"{vendor}.5.1.3.7", SimValue::Integer(6), SetOk},              // destroy nothing
+        {"{vendor}.5.1.3.7", SimValue::Octets("x"), WrongType},
     };
     for (const auto& c : cases) EXPECT_EQ(Check(c.oid, c.value), c.status) << c.oid;
 }
@@ -150,7 +150,7 @@ TEST_F(MibStoreSet, ChecksEachBindingAsASwitchDoes) {
 TEST_F(MibStoreSet, CreatesARowWithTheColumnsOfThePdu) {
     const std::vector<SetBinding> pdu{{OidText::Parse("{vendor}.5.1.2.7"), Ip("10.0.0.7")},
                                       {OidText::Parse("{vendor}.5.1.3.7"), SimValue::Integer(4)}};
-    for (const auto& [oid, value] : pdu) ASSERT_EQ(store.CheckSet(oid, value, pdu), kSetOk);
+    for (const auto& [oid, value] : pdu) ASSERT_EQ(store.CheckSet(oid, value, pdu), SetOk);
     for (const auto& [oid, value] : pdu) store.ApplySet(oid, value);
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.5.1.2.7"))->value, Ip("10.0.0.7"));
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.5.1.3.7"))->value, SimValue::Integer(1));
@@ -159,7 +159,7 @@ TEST_F(MibStoreSet, CreatesARowWithTheColumnsOfThePdu) {
 TEST_F(MibStoreSet, DestroyRemovesTheRowAndTakesNoOtherColumn) {
     const std::vector<SetBinding> mixed{{OidText::Parse("{vendor}.5.1.3.1"), SimValue::Integer(6)},
                                         {OidText::Parse("{vendor}.5.1.2.1"), Ip("10.0.0.9")}};
-    EXPECT_EQ(store.CheckSet(mixed[0].first, mixed[0].second, mixed), kInconsistentValue);
+    EXPECT_EQ(store.CheckSet(mixed[0].first, mixed[0].second, mixed), InconsistentValue);
     store.ApplySet(OidText::Parse("{vendor}.5.1.3.1"), SimValue::Integer(6));
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.5.1.2.1")), nullptr);
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.5.1.3.1")), nullptr);
@@ -185,9 +185,9 @@ end
 
 TEST(FrontPanelAnimator, ChangesPortsButNotPowerOrLength) {
     MibStore store;
-    std::string leds(FrontPanelAnimator::kLength, '\0');
+    std::string leds(FrontPanelAnimator::Length, '\0');
     leds[0] = 3;
-    for (int port = 1; port <= FrontPanelAnimator::kPorts; ++port) {
+    for (int port = 1; port <= FrontPanelAnimator::Ports; ++port) {
         leds[2 * port] = 0x02;
         leds[2 * port + 1] = 0x02;
     }
@@ -198,10 +198,10 @@ TEST(FrontPanelAnimator, ChangesPortsButNotPowerOrLength) {
         const std::string before = store.Find(FrontPanelAnimator::LedOid())->value.bytes;
         animator.Step();
         const std::string after = store.Find(FrontPanelAnimator::LedOid())->value.bytes;
-        ASSERT_EQ(after.size(), FrontPanelAnimator::kLength);
+        ASSERT_EQ(after.size(), FrontPanelAnimator::Length);
         EXPECT_EQ(after[0], 3);
         changes += before != after;
-        for (int port = 1; port <= FrontPanelAnimator::kPorts; ++port)
+        for (int port = 1; port <= FrontPanelAnimator::Ports; ++port)
             EXPECT_NE(after[2 * port], 0x01) << "status 1 would read as no data, port " << port;
     }
     EXPECT_EQ(changes, 8);

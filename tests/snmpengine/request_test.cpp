@@ -11,8 +11,8 @@
 
 namespace {
 
-// T is a table entry; column 2 is read-only, column 3 read-write.
-const std::string T = "1.3.6.1.4.1.99.1.1";
+// kTableEntry is a table entry; column 2 is read-only, column 3 read-write.
+const std::string kTableEntry = "1.3.6.1.4.1.99.1.1";
 const OvSNMPVarDef kThreeColumns[] = {
     {" ", "Index", SYN_INTEGER, ACC_NOTACCESS},
     {"1.3.6.1.4.1.99.1.1.2", "A", SYN_INTEGER, ACC_READONLY},
@@ -36,33 +36,33 @@ protected:
 };
 
 TEST_F(Request, WalksATableRowByRowThenEndsEveryColumn) {
-    agent_.Put(T + ".2.1", 5);
-    agent_.Put(T + ".3.1", 7);
+    agent_.Put(kTableEntry + ".2.1", 5);
+    agent_.Put(kTableEntry + ".3.1", 7);
     agent_.Put("1.3.6.1.4.1.99.2.0", 1);  // beyond the table
     auto r = Make(kThreeColumns, MVT_FMV, 1);
 
     EXPECT_TRUE(r->FetchRow(true));
     EXPECT_EQ(LastSent().Type, OvPdu::Kind::GetNext);
-    EXPECT_EQ(Oids(LastSent()), (std::vector<std::string>{T + ".2", T + ".3"}));
+    EXPECT_EQ(Oids(LastSent()), (std::vector<std::string>{kTableEntry + ".2", kTableEntry + ".3"}));
     EXPECT_EQ(r->List.Item(1).Value, "5");
-    EXPECT_EQ(r->List.Item(1).InstanceOid, T + ".2.1");
+    EXPECT_EQ(r->List.Item(1).InstanceOid, kTableEntry + ".2.1");
     EXPECT_EQ(r->List.Item(2).Value, "7");
-    EXPECT_EQ(r->List.Item(2).InstanceOid, T + ".3.1");
+    EXPECT_EQ(r->List.Item(2).InstanceOid, kTableEntry + ".3.1");
     EXPECT_EQ(r->List.Item(0).Value, "1");
     EXPECT_EQ(r->List.Item(0).InstanceOid, " .1");
 
     EXPECT_FALSE(r->FetchRow(false));
-    EXPECT_EQ(Oids(LastSent()), (std::vector<std::string>{T + ".2.1", T + ".3.1"}));
+    EXPECT_EQ(Oids(LastSent()), (std::vector<std::string>{kTableEntry + ".2.1", kTableEntry + ".3.1"}));
     EXPECT_EQ(r->List.Item(1).Value, "(NOTDONE)");
     EXPECT_EQ(r->List.Item(2).Value, "(NOTDONE)");
-    EXPECT_EQ(r->List.Item(1).InstanceOid, T + ".2.1");
+    EXPECT_EQ(r->List.Item(1).InstanceOid, kTableEntry + ".2.1");
 
     r->List.Item(0).Value = "2";
     r->List.Item(2).Value = "9";
     EXPECT_FALSE(r->SetSync(false, ""));
     ASSERT_EQ(LastSent().Type, OvPdu::Kind::Set);
     ASSERT_EQ(LastSent().Vbs.size(), 1u);
-    EXPECT_EQ(LastSent().Vbs[0].Oid, T + ".3.2");
+    EXPECT_EQ(LastSent().Vbs[0].Oid, kTableEntry + ".3.2");
     EXPECT_EQ(LastSent().Vbs[0].Syntax, OvVb::Integer32);
     EXPECT_EQ(LastSent().Vbs[0].Integer, 9);
 }
@@ -77,8 +77,8 @@ TEST_F(Request, EmptyTableEndsAtTheFirstRead) {
 
 TEST_F(Request, Version1EndOfViewEndsTheWalkWithoutError) {
     agent_.Version1 = true;
-    agent_.Put(T + ".2.1", 5);
-    agent_.Put(T + ".3.1", 7);
+    agent_.Put(kTableEntry + ".2.1", 5);
+    agent_.Put(kTableEntry + ".3.1", 7);
     auto r = Make(kThreeColumns, MVT_FMV, 1);
     ASSERT_TRUE(r->FetchRow(true));
     // The next read runs past the last object of the agent.
@@ -99,10 +99,10 @@ TEST_F(Request, Version1NoSuchNameInTheMiddleIsAnError) {
 }
 
 TEST_F(Request, ColumnsEndingAtDifferentRowsGoOnUntilAllEnd) {
-    agent_.Put(T + ".2.1", 10);
-    agent_.Put(T + ".3.1", 11);
-    agent_.Put(T + ".3.2", 21);
-    agent_.Put(T + ".3.3", 31);
+    agent_.Put(kTableEntry + ".2.1", 10);
+    agent_.Put(kTableEntry + ".3.1", 11);
+    agent_.Put(kTableEntry + ".3.2", 21);
+    agent_.Put(kTableEntry + ".3.3", 31);
     auto r = Make(kThreeColumns, MVT_FMV, 1);
     ASSERT_TRUE(r->FetchRow(true));
     ASSERT_TRUE(r->FetchRow(false));
@@ -121,8 +121,8 @@ TEST_F(Request, ColumnWalkDoesNotRunIntoColumnTen) {
         {"1.3.6.1.4.1.99.1.1.1", "One", SYN_INTEGER, ACC_READONLY},
         {},
     };
-    agent_.Put(T + ".1.7", 1);
-    agent_.Put(T + ".10.7", 2);
+    agent_.Put(kTableEntry + ".1.7", 1);
+    agent_.Put(kTableEntry + ".10.7", 2);
     auto r = Make(table, MVT_UMV, 1);
     ASSERT_TRUE(r->FetchRow(true));
     EXPECT_FALSE(r->FetchRow(false));
@@ -233,7 +233,7 @@ TEST_F(Request, ShortSuffixAndBadItemTypeRaise) {
         {"1.3.6.1.4.1.99.1.1.3", "B", SYN_INTEGER, ACC_READONLY},
         {},
     };
-    agent_.Put(T + ".3.1", 1);
+    agent_.Put(kTableEntry + ".3.1", 1);
     auto r = Make(twoKeys, MVT_FMV, 2);
     try {
         r->FetchRow(true);
@@ -276,10 +276,10 @@ struct Completed {
 };
 
 TEST_F(Request, AsynchronousWalkReportsEachRowAndFinishes) {
-    agent_.Put(T + ".2.1", 5);
-    agent_.Put(T + ".3.1", 7);
-    agent_.Put(T + ".2.2", 6);
-    agent_.Put(T + ".3.2", 8);
+    agent_.Put(kTableEntry + ".2.1", 5);
+    agent_.Put(kTableEntry + ".3.1", 7);
+    agent_.Put(kTableEntry + ".2.2", 6);
+    agent_.Put(kTableEntry + ".3.2", 8);
     agent_.Put("1.3.6.1.4.1.99.2.0", 1);
     ResetDefaultSettings();
     auto r = Make(kThreeColumns, MVT_FMV, 1);
@@ -326,8 +326,8 @@ TEST_F(Request, NothingIsSentWhileNotAlive) {
 }
 
 TEST_F(Request, DestructorWaitsForTheOutstandingCompletion) {
-    agent_.Put(T + ".2.1", 5);
-    agent_.Put(T + ".3.1", 7);
+    agent_.Put(kTableEntry + ".2.1", 5);
+    agent_.Put(kTableEntry + ".3.1", 7);
     auto r = Make(kThreeColumns, MVT_FMV, 1);
     Completed c;
     r->GetAsync(&Completed::Record, &c, true);
@@ -348,8 +348,8 @@ TEST_F(Request, CompletionNeverReachesADestroyedRequest) {
 }
 
 TEST_F(Request, CompletionMayDestroyItsRequest) {
-    agent_.Put(T + ".2.1", 5);
-    agent_.Put(T + ".3.1", 7);
+    agent_.Put(kTableEntry + ".2.1", 5);
+    agent_.Put(kTableEntry + ".3.1", 7);
     struct Owner {
         std::unique_ptr<OvSNMPRequest> request;
         bool called = false;
