@@ -17,6 +17,14 @@
 // Authentication method lists.
 #include "tenablemethodform.h"
 #include "tloginmethodlistform.h"
+// Authentication servers.
+// Entry tables.
+// LLDP.
+// Monitors and bridge settings.
+// Multicast.
+// Port lists.
+// Service commands.
+// Time settings.
 
 namespace {
 
@@ -48,6 +56,14 @@ constexpr Registration kDialogs[] = {
     // Authentication method lists.
     {"TEnableMethodForm", Create<TEnableMethodForm>},
     {"TLoginMethodListForm", Create<TLoginMethodListForm>},
+    // Authentication servers.
+    // Entry tables.
+    // LLDP.
+    // Monitors and bridge settings.
+    // Multicast.
+    // Port lists.
+    // Service commands.
+    // Time settings.
 };
 
 }  // namespace
