@@ -29,8 +29,14 @@ Oid CellOid(const MibTable& table, uint32_t column, const Oid& index) {
 
 SimValue MibStore::MakeValue(const std::string& kind, const std::string& text, const Oid& index) {
     const std::string substituted = ValueTemplate::Substitute(text, index);
-    if (SimValue::IsNumericKind(kind))
-        return SimValue::FromText(kind, std::to_string(ValueTemplate::Evaluate(substituted)));
+    if (SimValue::IsNumericKind(kind)) {
+        // "START@RATE": a counter that gains RATE a second; both may be expressions.
+        const std::size_t at = substituted.find('@');
+        std::string number = std::to_string(ValueTemplate::Evaluate(substituted.substr(0, at)));
+        if (at != std::string::npos)
+            number += "@" + std::to_string(ValueTemplate::Evaluate(substituted.substr(at + 1)));
+        return SimValue::FromText(kind, number);
+    }
     return SimValue::FromText(kind, substituted);
 }
 

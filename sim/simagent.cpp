@@ -402,7 +402,7 @@ std::optional<SimValue> SimAgent::ValueOf(const Oid& name) const {
     if (name == kSysUpTime)
         value = SimValue{SimType::TimeTicks, static_cast<int64_t>(netsnmp_get_agent_uptime()), {}, {}};
     else if (const MibCell* cell = store_.Find(name))
-        value = cell->value;
+        value = cell->value.At(netsnmp_get_agent_uptime());
     if (!value) return value;
     if (const std::size_t bytes = faults_.BigValueAt(name))
         value = SimValue{SimType::OctetString, 0, std::string(bytes, 'x'), {}};

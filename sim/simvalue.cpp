@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -123,6 +124,25 @@ SimValue SimValue::Octets(std::string v) {
     return value;
 }
 
+SimValue SimValue::At(uint64_t centiseconds) const {
+    if (perSecond == 0) return *this;
+    SimValue moved = *this;
+    const uint64_t gained = static_cast<uint64_t>(perSecond) * centiseconds / 100;
+    const uint64_t now = static_cast<uint64_t>(number) + gained;
+    switch (type) {
+        case SimType::Counter64:
+            moved.number = static_cast<int64_t>(now);
+            break;
+        case SimType::Gauge:
+            moved.number = static_cast<int64_t>(std::min<uint64_t>(now, UINT32_MAX));
+            break;
+        default:
+            moved.number = static_cast<int64_t>(now & UINT32_MAX);
+            break;
+    }
+    return moved;
+}
+
 bool SimValue::IsKind(const std::string& kind) { return FindKind(kind) != nullptr; }
 
 bool SimValue::IsNumericKind(const std::string& kind) {
@@ -143,6 +163,11 @@ bool SimValue::IsNumericKind(const std::string& kind) {
 SimValue SimValue::FromText(const std::string& kind, const std::string& text) {
     const Kind* found = FindKind(kind);
     if (!found) throw std::invalid_argument("unknown type: " + kind);
+    if (const std::size_t at = text.find('@'); at != std::string::npos && IsNumericKind(kind)) {
+        SimValue value = FromText(kind, text.substr(0, at));
+        value.perSecond = ParseNumber(text.substr(at + 1), 0, UINT32_MAX);
+        return value;
+    }
     SimValue value;
     value.type = found->type;
     switch (found->type) {

@@ -28,6 +28,9 @@ public:
     int64_t number = 0;
     std::string bytes;
     Oid oid;
+    // A counter that moves: what it gains per second of the agent's uptime
+    // (0 for a value that stays as it was read or set).
+    int64_t perSecond = 0;
 
     static SimValue Integer(int64_t v);
     static SimValue Octets(std::string v);
@@ -37,6 +40,11 @@ public:
     static SimValue FromText(const std::string& kind, const std::string& text);
     static bool IsKind(const std::string& kind);
     static bool IsNumericKind(const std::string& kind);
+
+    // The value `centiseconds` after the agent started: a moving counter
+    // wraps as its type does (Counter32 modulo 2^32, Counter64 modulo 2^64),
+    // a moving gauge stops at its maximum.
+    SimValue At(uint64_t centiseconds) const;
 
     // Journal form: a type word and a value without blanks.
     static std::string TypeWord(SimType type);

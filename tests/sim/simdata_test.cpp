@@ -3,6 +3,7 @@
 #include "datafileparser.h"
 #include "frontpanelanimator.h"
 #include "mibstore.h"
+#include "simvalue.h"
 #include "valuetemplate.h"
 
 #include <stdexcept>
@@ -38,6 +39,32 @@ TEST(ValueTemplate, EvaluatesIntegerExpressions) {
     for (const auto& [text, value] : cases) EXPECT_EQ(ValueTemplate::Evaluate(text), value) << text;
     for (const char* bad : {"", "1 +", "(1", "1 / 0", "2 x 3", "1)"})
         EXPECT_THROW(ValueTemplate::Evaluate(bad), std::invalid_argument) << bad;
+}
+
+// Counters written "START@RATE" gain RATE a second of the agent's uptime and
+// wrap as their type does; plain values never move.
+TEST(SimValue, MovingCountersGainTheirRateAndWrapAsTheirTypeDoes) {
+    struct Case {
+        const char* kind;
+        const char* text;
+        uint64_t centiseconds;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"counter", "1000@25", 0, 1000},
+        {"counter", "1000@25", 400, 1100},
+        {"counter", "1000@25", 150, 1037},  // whole units only
+        {"counter", "4294967290@10", 100, 4},
+        {"counter64", "4294967290@10", 100, 4294967300},
+        {"gauge", "4294967290@10", 100, 4294967295},
+        {"counter", "77", 100000, 77},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SimValue::FromText(c.kind, c.text).At(c.centiseconds).number, c.expected)
+            << c.kind << " " << c.text << " at " << c.centiseconds;
+    EXPECT_EQ(MibStore::MakeValue("counter", "(1000 * $1)@($1 + 1)", {3}).At(200).number, 3008);
+    EXPECT_THROW(SimValue::FromText("counter", "10@-1"), std::invalid_argument);
+    EXPECT_EQ(SimValue::FromText("string", "a@b").bytes, "a@b");
 }
 
 TEST(DataFileParser, TokenizesQuotesExpressionsAndComments) {
