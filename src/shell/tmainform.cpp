@@ -137,6 +137,8 @@ void TMainForm::BuildWindow() {
     ST_RmonState = new StaticText(client_);
     ST_RmonState->hide();
     ST_Version = new StaticText(client_);
+    // Dedicated dialogs find the version by name under their owner, without the shell's headers.
+    ST_Version->setObjectName(QStringLiteral("ST_Version"));
     ST_Version->hide();
     BuildMenus();
     PageFinder = new TPageFinderForm(this, MainMenu1);
