@@ -117,15 +117,22 @@ QWidget* TTableDialog::AddLabelled(QWidget* control, int item, int row, int colu
     auto* label = new QLabel(text, EntryPanel);
     label->setBuddy(control);
     entryGrid_->addWidget(label, row, 2 * column);
-    entryGrid_->addWidget(control, row, 2 * column + 1);
+    PlaceControl(control, row, column);
     Remember(item, control);
     return control;
+}
+
+// Controls of every grid column share the width alike, so that a long
+// caption beside one column does not squeeze the controls of the others.
+void TTableDialog::PlaceControl(QWidget* control, int row, int column) {
+    entryGrid_->addWidget(control, row, 2 * column + 1);
+    entryGrid_->setColumnStretch(2 * column + 1, 1);
 }
 
 QWidget* TTableDialog::AddIncluded(QWidget* control, int item, int row, int column) {
     auto* box = new QCheckBox(ToQt(Binding->Request.List.Item(item).Caption), EntryPanel);
     entryGrid_->addWidget(box, row, 2 * column);
-    entryGrid_->addWidget(control, row, 2 * column + 1);
+    PlaceControl(control, row, column);
     Includes.Add(box, item, control);
     Remember(item, control);
     return control;

@@ -164,6 +164,7 @@ private:
     void BuildWindow(const Layout& layout);
     QWidget* AddLabelled(QWidget* control, int item, int row, int column, const QString& caption);
     QWidget* AddIncluded(QWidget* control, int item, int row, int column);
+    void PlaceControl(QWidget* control, int row, int column);
     QWidget* AddEntry(const Entry& entry, int row, int column);
     void BindEdit(int item, const std::string& format, QLineEdit* edit);
     void Remember(int item, QWidget* control);
