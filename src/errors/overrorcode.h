@@ -53,4 +53,7 @@ enum OvErrorCode : int32_t {
     OvBadCommandLine = -602,
     // A snapshot file that cannot be read, understood or written.
     OvSnapshotFileError = -603,
+    // A built-in message that a message file cannot hold, or a message file
+    // that cannot be written.
+    OvMessageFileUnwritable = -604,
 };

@@ -208,6 +208,20 @@ std::vector<std::string> ReadLines(std::ifstream& in) {
     return lines;
 }
 
+// A message that spans lines is one line of its file, its breaks written "\n".
+std::string UnescapedLineBreaks(const std::string& line) {
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += line[i];
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string OvMessageTables::Text(OvMessageTable table, int entry) {
@@ -222,6 +236,12 @@ int OvMessageTables::BuiltInCount(OvMessageTable table) {
     return static_cast<int>(kTables[static_cast<int>(table)].builtIn.size());
 }
 
+std::string OvMessageTables::BuiltInText(OvMessageTable table, int entry) {
+    const auto& texts = kTables[static_cast<int>(table)].builtIn;
+    if (entry < 0 || entry >= static_cast<int>(texts.size())) return {};
+    return texts[entry];
+}
+
 const char* OvMessageTables::FileName(OvMessageTable table) { return kTables[static_cast<int>(table)].fileName; }
 
 void OvMessageTables::LoadFile(OvMessageTable table, const std::string& path) {
@@ -229,7 +249,7 @@ void OvMessageTables::LoadFile(OvMessageTable table, const std::string& path) {
     if (!in) return;
     Table loaded;
     for (std::string& line : ReadLines(in))
-        if (!IsBlank(line)) loaded.push_back(std::move(line));
+        if (!IsBlank(line)) loaded.push_back(UnescapedLineBreaks(line));
     if (loaded.empty()) return;
     // A short file leaves the built-in texts of the entries it does not reach.
     const Table builtIn = BuiltInTable(table);

@@ -26,12 +26,14 @@ public:
     static std::string Text(OvMessageTable table, int entry);
     static int Count(OvMessageTable table);
     static int BuiltInCount(OvMessageTable table);
+    static std::string BuiltInText(OvMessageTable table, int entry);
 
     // Relative path of the table's message file ("errmsg/common.err", ...).
     static const char* FileName(OvMessageTable table);
 
     // Replaces the table from a message file; a file that cannot be opened
-    // or holds no non-blank line keeps the table as it is.
+    // or holds no non-blank line keeps the table as it is. The two characters
+    // "\n" in a line stand for a line break of the text.
     static void LoadFile(OvMessageTable table, const std::string& path);
     // Loads all seven files from a directory ("" is the working directory).
     static void LoadAll(const std::string& directory);

@@ -96,8 +96,8 @@ QPoint LedPanelPlace(int port) {
 }
 
 QPixmap GlyphPixmap(Glyph glyph) {
-    static const char* const files[] = {"/panel/rj45-up.jpg", "/panel/rj45-down.jpg", "/panel/sfp.jpg"};
-    return QPixmap::fromImage(TJpegImage::LoadFromFile(QString(RESOURCES_DIR) + files[static_cast<int>(glyph)]));
+    static const char* const files[] = {":/panel/rj45-up.jpg", ":/panel/rj45-down.jpg", ":/panel/sfp.jpg"};
+    return QPixmap::fromImage(TJpegImage::LoadFromFile(QString::fromLatin1(files[static_cast<int>(glyph)])));
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar) : QW
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(TJpegImage::LoadFromFile(QString(RESOURCES_DIR) + "/panel/front.jpg")));
+    Image1->setPixmap(QPixmap::fromImage(TJpegImage::LoadFromFile(QStringLiteral(":/panel/front.jpg"))));
     Image1->installEventFilter(this);
     PlaceButtons();
     PlaceLedPanels();

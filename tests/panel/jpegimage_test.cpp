@@ -80,9 +80,13 @@ TEST(JpegImage, PicturesLargerThanAnyOfOursAreRefused) {
     EXPECT_FALSE(TJpegImage::Decode(EncodeFlat(TJpegImage::MaxSide, 1, 1, grey)).isNull());
 }
 
-TEST(JpegImage, FrontPanelPictureIsThePanelsSize) {
-    EXPECT_EQ(TJpegImage::LoadFromFile(RESOURCES_DIR "/panel/front.jpg").size(), QSize(752, 100));
-    EXPECT_TRUE(TJpegImage::LoadFromFile(RESOURCES_DIR "/panel/missing.jpg").isNull());
+// The pictures are compiled into the program: they decode wherever it runs,
+// whatever the working directory.
+TEST(JpegImage, ThePanelsPicturesAreCompiledInAndDecodeAtTheirSizes) {
+    EXPECT_EQ(TJpegImage::LoadFromFile(":/panel/front.jpg").size(), QSize(752, 100));
+    for (const char* glyph : {":/panel/rj45-up.jpg", ":/panel/rj45-down.jpg", ":/panel/sfp.jpg"})
+        EXPECT_FALSE(TJpegImage::LoadFromFile(glyph).isNull()) << glyph;
+    EXPECT_TRUE(TJpegImage::LoadFromFile(":/panel/missing.jpg").isNull());
 }
 
 }  // namespace
