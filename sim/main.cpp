@@ -3,8 +3,23 @@
 #include "simagent.h"
 #include "simoptions.h"
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
+
+namespace {
+
+// An installed switch finds its data where the installation put it, beside
+// the program's bin/; a switch run from the build tree uses the sources'.
+std::string DefaultDataDir() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path installed = program.parent_path().parent_path() / SIM_INSTALLED_DATA_DIR;
+    if (!error && std::filesystem::is_directory(installed, error)) return installed.string();
+    return SIM_DEFAULT_DATA_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     SimOptions options;
@@ -17,7 +32,7 @@ int main(int argc, char** argv) {
     try {
         MibStore store;
         DataFileParser parser(store);
-        if (options.dataPaths.empty()) options.dataPaths.push_back(SIM_DEFAULT_DATA_DIR);
+        if (options.dataPaths.empty()) options.dataPaths.push_back(DefaultDataDir());
         for (const std::string& path : options.dataPaths) parser.Load(path);
         SimAgent agent(options, store);
         return agent.Run();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "registerdedicateddialogs.h"
+#include "startupwatch.h"
 #include "tmainform.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     // Without a window manager nothing activates the window, and its first
     // activation is what brings up the front panel.
     window.activateWindow();
+    if (StartupWatch::Requested()) new StartupWatch(window);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -356,7 +357,11 @@ void TMainForm::Reboot() {
 }
 
 void TMainForm::Help() {
-    OpenDocument(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpFile)));
+    const QString stationHelp = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpFile));
+    // Without the station's help file beside the program, the module's own
+    // pages, installed in the folder of its message files.
+    const QString ownHelp = QString::fromLocal8Bit(startup_.ModuleDirectory()) + QStringLiteral("help/index.html");
+    OpenDocument(QFileInfo::exists(stationHelp) || !QFileInfo::exists(ownHelp) ? stationHelp : ownHelp);
 }
 
 void TMainForm::About() {

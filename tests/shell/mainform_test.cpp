@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,12 +24,15 @@
 
 #include "dedicateddialogs.h"
 #include "messageboxrecorder.h"
+#include "modulestartup.h"
+#include "ovboundedwait.h"
 #include "ovmessagetables.h"
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpsettings.h"
 #include "pagecatalog.h"
 #include "registerdedicateddialogs.h"
 #include "simswitchtest.h"
+#include "startupwatch.h"
 #include "statictext.h"
 #include "statusbar.h"
 #include "taboutform.h"
@@ -342,6 +346,42 @@ TEST_F(MainWindow, HelpOpensTheHelpFileBesideTheExecutable) {
     window_->MenuAction({"Help", "Help"})->trigger();
     TMainForm::OpenDocument = saved;
     EXPECT_TRUE(opened.endsWith("/TQ-2400 R2 Oct 08 d 4b corvue.hlp")) << opened.toStdString();
+}
+
+// Without the station's help file, the module's own help pages in the folder
+// of its message files (the help-path value less its 12-character file name).
+TEST_F(MainWindow, HelpFallsBackToTheModulesOwnPagesBesideItsMessageFiles) {
+    std::filesystem::create_directories(dir_.File("share/help"));
+    dir_.Write("share/help/index.html", "<html></html>");
+    dir_.Write("registry.ini", "[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("mbf/") +
+                                   "\n[SOFTWARE\\Orvane\\Modules\\HelpPath]\n" + ModuleStartup::HelpPathValueName() +
+                                   "=" + dir_.File("share/TQ-2400G.hlp") + "\n");
+    OpenV3();
+    QString opened;
+    auto saved = TMainForm::OpenDocument;
+    TMainForm::OpenDocument = [&](const QString& path) {
+        opened = path;
+        return true;
+    };
+    window_->MenuAction({"Help", "Help"})->trigger();
+    TMainForm::OpenDocument = saved;
+    EXPECT_EQ(opened.toStdString(), dir_.File("share/help/index.html"));
+}
+
+// An installation check or a demo asks for a picture of the window once the
+// front panel's first poll is answered.
+TEST_F(MainWindow, TheStartupWatchSavesTheWindowOnceTheFrontPanelIsAnswered) {
+    setenv("TQ2400G_SCREENSHOT", dir_.File("window.png").c_str(), 1);
+    OpenV3();
+    ASSERT_TRUE(StartupWatch::Requested());
+    window_->show();
+    Activate();
+    new StartupWatch(*window_);
+    const bool saved = OvBoundedWait::Until([&] { return std::filesystem::exists(dir_.File("window.png")); }, 10000);
+    unsetenv("TQ2400G_SCREENSHOT");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(window_->StatusBar1->PanelText(0).contains("Get: Ok Request: Led Status"));
+    EXPECT_EQ(QImage(QString::fromStdString(dir_.File("window.png"))).size(), window_->size());
 }
 
 TEST_F(MainWindow, MenuEntriesRunTheirPages) {
