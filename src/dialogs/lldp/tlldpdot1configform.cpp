@@ -29,6 +29,7 @@ TLldpDot1ConfigForm::TLldpDot1ConfigForm(QWidget* owner, const OvSNMPVarDef* col
     Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     Binding->OnSetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError& record) { SetDone(record.Code == 0); };
     FormCreate();
+    FitToColumns();
 }
 
 bool TLldpDot1ConfigForm::Ready() const { return !Binding->Busy; }

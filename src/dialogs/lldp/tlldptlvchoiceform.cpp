@@ -11,6 +11,12 @@
 #include "lldpbitnames.h"
 #include "mainwindowcentre.h"
 
+namespace {
+
+constexpr int kTitleButtonsWidth = 120;
+
+}  // namespace
+
 TLldpTlvChoiceForm::TLldpTlvChoiceForm(QWidget* owner, const LldpBitNames& names, const char* captionPrefix,
                                        QLineEdit* target)
     : QDialog(owner), captionPrefix_(captionPrefix), target_(target) {
@@ -41,6 +47,8 @@ void TLldpTlvChoiceForm::showEvent(QShowEvent* event) {
 
 void TLldpTlvChoiceForm::FormActivate() {
     setWindowTitle(QString::fromLatin1(captionPrefix_) + AddressText());
+    // Room for the caption beside the title bar's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtonsWidth);
     for (QCheckBox* box : TlvBoxes) box->setChecked(target_->text().contains(box->text()));
 }
 

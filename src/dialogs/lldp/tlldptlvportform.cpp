@@ -43,6 +43,7 @@ TLldpTlvPortForm::TLldpTlvPortForm(QWidget* owner, const TlvPortTable& table)
     TLVsEdit->installEventFilter(this);
     static_cast<LldpBitNamesRequest2Edits*>(Binding)->AssociateNames(tlvItem, TLVsEdit);
     FormCreate();
+    FitToColumns();
 }
 
 bool TLldpTlvPortForm::eventFilter(QObject* watched, QEvent* event) {

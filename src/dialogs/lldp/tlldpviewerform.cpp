@@ -11,6 +11,7 @@ TLldpViewerForm::TLldpViewerForm(QWidget* owner, const OvSNMPVarDef* table, int 
     CloseButton = AddCommand(QStringLiteral("Close"));
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
     FormCreate();
+    FitToColumns();
 }
 
 void TLldpViewerForm::CloseButtonClick() { close(); }
