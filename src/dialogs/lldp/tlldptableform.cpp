@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "listview.h"
-
 #include "ovsnmprequest2edits.h"
 
 namespace {
