@@ -20,6 +20,15 @@
 // Authentication servers.
 // Entry tables.
 // LLDP.
+#include "tlldpconfigprotocolform.h"
+#include "tlldpconfigprotocolvlanform.h"
+#include "tlldpconfigvlannameform.h"
+#include "tlldpdot3linkaggform.h"
+#include "tlldpdot3portconfigform.h"
+#include "tlldpdot3remotelinkaggform.h"
+#include "tlldplocsysdataform.h"
+#include "tlldpportconfigform.h"
+#include "tlldpremoteform.h"
 // Monitors and bridge settings.
 // Multicast.
 // Port lists.
@@ -59,6 +68,15 @@ constexpr Registration kDialogs[] = {
     // Authentication servers.
     // Entry tables.
     // LLDP.
+    {"TLLDPConfigProtocolForm", Create<TLLDPConfigProtocolForm>},
+    {"TLLDPConfigProtocolVLANForm", Create<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigVLANNameForm", Create<TLLDPConfigVLANNameForm>},
+    {"TLLDPDot3LinkAggForm", Create<TLLDPDot3LinkAggForm>},
+    {"TLLDPDot3PortConfigForm", Create<TLLDPDot3PortConfigForm>},
+    {"TLLDPDot3RemoteLinkAggForm", Create<TLLDPDot3RemoteLinkAggForm>},
+    {"TLLDPLocSysDataForm", Create<TLLDPLocSysDataForm>},
+    {"TLLDPPortConfigForm", Create<TLLDPPortConfigForm>},
+    {"TLLDPRemoteForm", Create<TLLDPRemoteForm>},
     // Monitors and bridge settings.
     // Multicast.
     // Port lists.

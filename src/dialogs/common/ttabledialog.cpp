@@ -34,7 +34,7 @@ constexpr int kEditPadding = 12;
 
 TTableDialog::TTableDialog(QWidget* owner, const Layout& layout) : TBindingDialog(owner) {
     BuildWindow(layout);
-    Binding = Adopt(new OvSNMPRequest2Edits(this));
+    Binding = Adopt(layout.NewBinding ? layout.NewBinding(this) : new OvSNMPRequest2Edits(this));
     Binding->Request.List.Assign(OvSNMPVarList(layout.Table, MVT_UMV, layout.KeyCount));
     const int count = Binding->Request.List.Count();
     rowStatusItem_ = layout.RowStatusItem >= 0 ? layout.RowStatusItem : count - 1;
@@ -67,6 +67,7 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     column->addLayout(portArea_);
 
     auto* commands = new QHBoxLayout;
+    commands_ = commands;
     GetButton = new QPushButton(QStringLiteral("Refresh"), this);
     AddButton = new QPushButton(QStringLiteral("Add"), this);
     EditButton = new QPushButton(QStringLiteral("Edit"), this);
@@ -214,6 +215,14 @@ TPortPage* TTableDialog::AddPortPage(int item) {
     PortPages.push_back(page);
     Remember(item, page);
     return page;
+}
+
+QPushButton* TTableDialog::AddCommand(const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    // Before the stretch and the count label.
+    commands_->insertWidget(commands_->count() - 2, button);
+    return button;
 }
 
 QWidget* TTableDialog::EntryControl(int item) const {

@@ -53,6 +53,10 @@ public:
         bool HasCountLabel;            // the number of rows beside the commands
         bool HasCheckButtons = false;  // "Check All" and "Clear Checks" for the include check boxes
         int RowStatusItem = -1;        // -1: the last item
+        // The binding of the dialog, made with the dialog as its owner
+        // (nullptr: a plain OvSNMPRequest2Edits). A binding derived from it
+        // shows and collects some items its own way.
+        OvSNMPRequest2Edits* (*NewBinding)(QWidget* owner) = nullptr;
     };
 
     // One entry control of a column, in a table of them (AddEntries).
@@ -126,6 +130,8 @@ protected:
     void AddEntries(std::span<const Entry> entries, int columns);
     // The port page of a port-list item, below the entries.
     TPortPage* AddPortPage(int item);
+    // A command button of the dialog's own, after the others.
+    QPushButton* AddCommand(const QString& caption);
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }
@@ -171,6 +177,7 @@ private:
 
     QGridLayout* entryGrid_;
     QHBoxLayout* portArea_;
+    QHBoxLayout* commands_;  // the buttons, a stretch, the count label
     int rowStatusItem_;
     std::vector<QLineEdit*> freeTextEdits_;
     std::vector<QWidget*> controls_;  // by item

@@ -1,0 +1,19 @@
+#include "tlldpconfigvlannameform.h"
+
+#include "lldpoids.h"
+#include "ovsnmpcodes.h"
+#include "ovsnmpvardef.h"
+#include "pagedefinitions.h"
+
+namespace {
+
+constexpr OvSNMPVarDef kColumns[] = {
+    {" ", "Port Number", SYN_INTEGER, ACC_NOTACCESS},
+    {" ", "VLAN ID", SYN_INTEGER, ACC_NOTACCESS},
+    {LLDP_DOT1 ".1.2.1.1", "VLAN Name TX", SYN_INTEGER, ACC_READWRITE, &OptTrueFalse},
+    {},
+};
+
+}  // namespace
+
+TLLDPConfigVLANNameForm::TLLDPConfigVLANNameForm(QWidget* owner) : TLldpDot1ConfigForm(owner, kColumns) {}

@@ -1,0 +1,106 @@
+#include "tlldplocsysdataform.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "lldpbitnames.h"
+#include "lldpoids.h"
+#include "lldpoptions.h"
+#include "mainwindowcentre.h"
+#include "ovexception.h"
+#include "ovlatin1.h"
+#include "ovsnmpcodes.h"
+#include "ovsnmperror.h"
+#include "ovsnmprequest2edits.h"
+#include "ovsnmpvardef.h"
+#include "statusbar.h"
+
+namespace {
+
+constexpr OvSNMPVarDef kLocalSystemData[] = {
+    {LLDP_MIB ".3.1", "Local Chassis ID Subtype", SYN_INTEGER, ACC_READONLY, &OptChassisIdSubtype},
+    {LLDP_MIB ".3.2", "Local Chassis ID", SYN_OCTETSTR, ACC_READONLY},
+    {LLDP_MIB ".3.3", "Local System Name", SYN_DISPLAYSTR, ACC_READONLY},
+    {LLDP_MIB ".3.4", "Local System Description", SYN_DISPLAYSTR, ACC_READONLY},
+    {LLDP_MIB ".3.5", "Local System Capabilities Supported", SYN_OCTETSTR, ACC_READONLY},
+    {LLDP_MIB ".3.6", "Local System Capabilities Enabled", SYN_OCTETSTR, ACC_READONLY},
+    {},
+};
+
+constexpr int kEditWidth = 380;
+constexpr int kStatusBarHeight = 20;
+
+}  // namespace
+
+TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : TBindingDialog(owner) {
+    Binding = Adopt(new OvSNMPRequest2Edits(this));
+    Binding->Request.List.Assign(OvSNMPVarList(kLocalSystemData, SVT_SV, 0));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 0);
+    auto* grid = new QGridLayout;
+    for (int item = 0; item < ItemCount; ++item) {
+        Edits[item] = new QLineEdit(this);
+        Edits[item]->setReadOnly(true);
+        Edits[item]->setMinimumWidth(kEditWidth);
+        auto* label = new QLabel(ToQt(Binding->Request.List.Item(item).Caption), this);
+        label->setBuddy(Edits[item]);
+        grid->addWidget(label, item, 0);
+        grid->addWidget(Edits[item], item, 1);
+    }
+    column->addLayout(grid);
+    for (QLineEdit*& hex : CapabilityHex) {
+        hex = new QLineEdit(this);
+        hex->hide();
+    }
+    for (int item = ChassisIdSubtype; item < CapSupported; ++item) Binding->Associate(item, Edits[item]);
+    Binding->Associate(CapSupported, CapabilityHex[0]);
+    Binding->Associate(CapEnabled, CapabilityHex[1]);
+
+    auto* commands = new QHBoxLayout;
+    GetButton = new QPushButton(QStringLiteral("Refresh"), this);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    commands->addStretch(1);
+    for (QPushButton* button : {GetButton, CloseButton}) {
+        button->setAutoDefault(false);
+        commands->addWidget(button);
+    }
+    column->addLayout(commands);
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    column->addWidget(StatusBar1);
+    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
+
+    Binding->SetStatusTarget(StatusBar1);
+    Binding->OnGetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError& record) {
+        if (record.Code == 0) ShowCapabilities();
+    };
+    CentreOnMainWindow(this);
+    FormCreate();
+}
+
+void TLLDPLocSysDataForm::FormCreate() { GetButtonClick(); }
+
+void TLLDPLocSysDataForm::GetButtonClick() {
+    if (Binding->Busy) return;
+    Binding->Request.Alive = true;
+    try {
+        Binding->Get();
+    } catch (const OvException& e) {
+        StatusBar1->SetSimpleText(ToQt(e.what()));
+    }
+}
+
+void TLLDPLocSysDataForm::CloseButtonClick() { close(); }
+
+void TLLDPLocSysDataForm::ShowCapabilities() {
+    const LldpBitNames& names = LldpBitNames::SystemCapabilities;
+    Edits[CapSupported]->setText(ToQt(names.TextOf(FromQt(CapabilityHex[0]->text()))));
+    Edits[CapEnabled]->setText(ToQt(names.TextOf(FromQt(CapabilityHex[1]->text()))));
+}

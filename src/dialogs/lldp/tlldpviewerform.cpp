@@ -1,0 +1,17 @@
+#include "tlldpviewerform.h"
+
+#include <QPushButton>
+
+TLldpViewerForm::TLldpViewerForm(QWidget* owner, const OvSNMPVarDef* table, int keyCount,
+                                 OvSNMPRequest2Edits* (*newBinding)(QWidget* owner))
+    : TLldpTableForm(
+          owner,
+          {.Table = table, .KeyCount = keyCount, .HasEdit = false, .HasCountLabel = true, .NewBinding = newBinding}) {
+    EntryPanel->hide();
+    CloseButton = AddCommand(QStringLiteral("Close"));
+    connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
+    FormCreate();
+    FitToColumns();
+}
+
+void TLldpViewerForm::CloseButtonClick() { close(); }
