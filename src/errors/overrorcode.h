@@ -53,4 +53,7 @@ enum OvErrorCode : int32_t {
     OvBadCommandLine = -602,
     // A snapshot file that cannot be read, understood or written.
     OvSnapshotFileError = -603,
+    // An SNMPv3 authentication or privacy protocol code that names no
+    // protocol, or one the SNMP library was built without.
+    OvUnsupportedProtocol = -604,
 };
