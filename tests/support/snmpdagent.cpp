@@ -60,6 +60,7 @@ std::string Configuration(const SnmpdAgent::Options& options) {
     if (options.Ipv6) {
         c += "rocommunity6 public ::1\n";
         c += "rwcommunity6 private ::1\n";
+        c += std::string("rwcommunity6 ") + SnmpdAgent::Ipv6Community + " ::1\n";
     }
     if (options.ModernUsers) {
         for (const User& user : kModernUsers) {

@@ -17,6 +17,9 @@ public:
     static constexpr const char* WriteCommunity = "private";
     // Sees nothing but ifDescr.
     static constexpr const char* IfDescrCommunity = "ifdescr";
+    // Reads and writes, from ::1 only (Options::Ipv6): what it reaches went
+    // over IPv6.
+    static constexpr const char* Ipv6Community = "public6";
     static constexpr const char* AuthPassword = "authpass123";
     static constexpr const char* PrivPassword = "privpass123";
     // Users: "noauth" (noAuthNoPriv), "md5user", "shauser" (authNoPriv),
