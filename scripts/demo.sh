@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the simulated TQ-2400G switch on
 # 127.0.0.1 and opens the module on it the way the management station does:
-# SNMPv3, authPriv with HMAC-SHA and DES.
+# SNMPv3, authPriv with HMAC-SHA and DES. Parameters given to this script
+# follow the module's own and win over them, e.g.
+#   /nsha256aes /Asha256password /Paespassword /a5 /p4   HMAC-SHA-256 and AES-128
+#   /I::1                                               the switch over IPv6
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
