@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the simulated TQ-2400G switch on
 # 127.0.0.1 and opens the module on it the way the management station does:
-# SNMPv3, authPriv with HMAC-SHA and DES. Extra arguments go to the module.
+# SNMPv3, authPriv with HMAC-SHA and DES.
 #
 # On a desktop the window opens there. Without one, the window is served
 # through Qt's VNC platform on 127.0.0.1:${VNC_PORT:-5900}. Either way a
 # picture of the main window is saved to build/demo/main-window.png once the
 # front panel has been read. Ctrl+C stops the module and the switch.
+# Extra arguments follow the module's own parameters and win over them, e.g.
+#   /nsha256aes /Asha256password /Paespassword /a5 /p4   HMAC-SHA-256 and AES-128
+#   /I::1                                               the switch over IPv6
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"

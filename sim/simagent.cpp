@@ -38,7 +38,7 @@ void init_setSerialNo(void);
 void init_snmp_mib(void);
 }
 
-// The agent library's session of the port it listens on.
+// The agent library's session of the IPv4 port it listens on.
 extern "C" netsnmp_session* main_session;
 
 namespace {
@@ -47,16 +47,60 @@ constexpr const char* kAppName = "tq2400g-sim";
 
 struct UserEntry {
     const char* name;
-    const char* createArgs;  // as "createUser" takes them after the name
-    const char* level;       // least security level "rwuser" accepts
+    const char* auth;     // "createUser"'s word for the protocol; null: none
+    const char* authKey;  // master key, hex
+    const char* priv;
+    const char* privKey;
+    const char* level;  // least security level "rwuser" accepts
 };
 
-constexpr std::array<UserEntry, 5> kUsers{{
-    {"noauth", "", "noauth"},
-    {"md5user", " MD5 md5password", "auth"},
-    {"shauser", " SHA shapassword", "auth"},
-    {"md5des", " MD5 md5password DES despassword", "priv"},
-    {"shades", " SHA shapassword DES despassword", "priv"},
+// The agent gets master keys (RFC 3414's password to key; a privacy key is
+// made with the authentication hash), not the pass phrases: making a key
+// hashes a million bytes, and the switch has to be ready in a moment. By
+// pass phrase and hash:
+constexpr const char* kMd5Auth =  // "md5password", MD5
+    "67ef017ccb81111ba63b92e429338906";
+constexpr const char* kShaAuth =  // "shapassword", SHA
+    "a663c49a109828547b62237d6277e5436833548f";
+constexpr const char* kSha224Auth =  // "sha224password", SHA-224
+    "7dc14044b61cf44a1556e4b928de2bfdf56cd1955e0779ed4b2f4f3c";
+constexpr const char* kSha256Auth =  // "sha256password", SHA-256
+    "b1a69f488159852a0f94a49f4f7ffef3df6e640652ebf9b5633358c369d75bbb";
+constexpr const char* kSha384Auth =  // "sha384password", SHA-384
+    "60c9dace94f449043dc5be6d6cbcd57b4ec3465dbb4f82ce759b1694650ea0e2fd400b65e950a9245ee7991d2caae626";
+constexpr const char* kSha512Auth =  // "sha512password", SHA-512
+    "450150e172293a348a7534406de6e789cc398d57c94960a9c350bf6057f8ed4bea23edf45a4a422b4f74bee981d5afac9f2860eb0b5531237d"
+    "1e97781d198160";
+constexpr const char* kMd5DesPriv =  // "despassword", MD5
+    "5b79e72d4d1f1265d38fe9dc90df7420";
+constexpr const char* kShaDesPriv =  // "despassword", SHA
+    "cd319234bd65ee30d611c171a73c7d4569193377";
+constexpr const char* kShaAesPriv =  // "aespassword", SHA
+    "e45f8c0e81ee9fcd6f3d735cdaa5d2a6abf5f6ab";
+constexpr const char* kSha256AesPriv =  // "aespassword", SHA-256
+    "cd8e847fddcc25b6f7532bca2cc0a0fe2fea6307eb43fb5137e0bbaaca7d46ad";
+constexpr const char* kSha384Aes192Priv =  // "aes192password", SHA-384
+    "07e5112cc486a35c2ebf6403eca2ca00e502abd9c5d8392f6daeb4e52610bc90b05757f5c17cc4f35a1d83d4aef07741";
+constexpr const char* kSha512Aes256Priv =  // "aes256password", SHA-512
+    "186abbc627efb5471eb9abfa0ba3a23f9738c1f702abc6d27ca36a8c8a52d99c660bb3ec039438638ad0a45c9354a7613589387e8fa749f607"
+    "5c1475499b6725";
+
+// One user per protocol the library has, and the combinations the tests and
+// the demo need (listed with their pass phrases in sim/README.md).
+constexpr std::array<UserEntry, 13> kUsers{{
+    {"noauth", nullptr, nullptr, nullptr, nullptr, "noauth"},
+    {"md5user", "MD5", kMd5Auth, nullptr, nullptr, "auth"},
+    {"shauser", "SHA", kShaAuth, nullptr, nullptr, "auth"},
+    {"sha224user", "SHA-224", kSha224Auth, nullptr, nullptr, "auth"},
+    {"sha256user", "SHA-256", kSha256Auth, nullptr, nullptr, "auth"},
+    {"sha384user", "SHA-384", kSha384Auth, nullptr, nullptr, "auth"},
+    {"sha512user", "SHA-512", kSha512Auth, nullptr, nullptr, "auth"},
+    {"md5des", "MD5", kMd5Auth, "DES", kMd5DesPriv, "priv"},
+    {"shades", "SHA", kShaAuth, "DES", kShaDesPriv, "priv"},
+    {"shaaes", "SHA", kShaAuth, "AES", kShaAesPriv, "priv"},
+    {"sha256aes", "SHA-256", kSha256Auth, "AES", kSha256AesPriv, "priv"},
+    {"sha384aes192", "SHA-384", kSha384Auth, "AES-192", kSha384Aes192Priv, "priv"},
+    {"sha512aes256", "SHA-512", kSha512Auth, "AES-256", kSha512Aes256Priv, "priv"},
 }};
 
 void InitFrameworkModules() {
@@ -255,10 +299,16 @@ void SimAgent::WriteConfig() const {
     std::ofstream conf(StatePath(std::string("conf/") + kAppName + ".conf"));
     conf << "# Written by " << kAppName << " at every start; edits are lost.\n"
          << "rocommunity public 127.0.0.1\n"
-         << "rwcommunity private 127.0.0.1\n";
-    for (const UserEntry& user : kUsers)
-        conf << "createUser " << user.name << user.createArgs << "\n"
+         << "rwcommunity private 127.0.0.1\n"
+         << "rocommunity6 public ::1\n"
+         << "rwcommunity6 private ::1\n";
+    for (const UserEntry& user : kUsers) {
+        conf << "createUser " << user.name;
+        if (user.auth) conf << " " << user.auth << " -m 0x" << user.authKey;
+        if (user.priv) conf << " " << user.priv << " -m 0x" << user.privKey;
+        conf << "\n"
              << "rwuser " << user.name << " " << user.level << "\n";
+    }
     if (!conf) throw std::runtime_error("cannot write the agent configuration in " + options_.stateDir);
 }
 
@@ -284,6 +334,23 @@ void SimAgent::StartLibrary() {
     snmp_register_callback(SNMP_CALLBACK_APPLICATION, SNMPD_CALLBACK_ACM_CHECK_INITIAL, OnAccessCheck, nullptr);
     init_snmp(kAppName);
     if (init_master_agent() != 0) throw std::runtime_error("cannot listen on " + ports);
+    ListenOnIpv6Loopback();
+}
+
+void SimAgent::ListenOnIpv6Loopback() {
+    // On the same port, so that one port number reaches the switch over
+    // either protocol. A machine without IPv6 keeps the switch on IPv4.
+    const std::string address = "udp6:[::1]:" + std::to_string(options_.port);
+    netsnmp_transport* transport = netsnmp_transport_open_server(kAppName, address.c_str());
+    if (!transport) {
+        snmp_log(LOG_WARNING, "cannot listen on %s: IPv4 only\n", address.c_str());
+        return;
+    }
+    if (netsnmp_register_agent_nsap(transport) < 0) {
+        snmp_log(LOG_WARNING, "cannot serve %s: IPv4 only\n", address.c_str());
+        return;
+    }
+    ipv6Transport_ = transport;
 }
 
 void SimAgent::RegisterSubtrees() {
@@ -513,12 +580,19 @@ void SimAgent::Send(netsnmp_pdu* response, FaultSwitches::Damage damage) const {
     if (buffer && snmp_build(&buffer, &size, &offset, &session, response) == 0) {
         std::vector<u_char> packet(buffer + size - offset, buffer + size);
         Damage(packet, damage);
-        netsnmp_transport* transport = snmp_sess_transport(snmp_sess_pointer(main_session));
+        netsnmp_transport* transport = TransportOf(*response);
         if (transport)
             netsnmp_transport_send(transport, packet.data(), static_cast<int>(packet.size()), &response->transport_data,
                                    &response->transport_data_length);
     }
     free(buffer);
+}
+
+netsnmp_transport* SimAgent::TransportOf(const netsnmp_pdu& request) const {
+    const bool overIpv6 =
+        ipv6Transport_ && netsnmp_oid_equals(request.tDomain, request.tDomainLen, ipv6Transport_->domain,
+                                             ipv6Transport_->domain_length) == 0;
+    return overIpv6 ? ipv6Transport_ : snmp_sess_transport(snmp_sess_pointer(main_session));
 }
 
 void SimAgent::CheckSets(netsnmp_agent_request_info* info, netsnmp_request_info* requests) {

@@ -15,6 +15,7 @@ struct netsnmp_handler_registration_s;
 struct netsnmp_agent_request_info_s;
 struct netsnmp_request_info_s;
 struct snmp_pdu;
+struct netsnmp_transport_s;
 
 // The simulated switch's SNMP agent: Net-SNMP's agent library with the
 // SNMPv3 framework modules, the switch's objects served from a MibStore, a
@@ -39,6 +40,7 @@ private:
     void PrepareStateDir() const;
     void WriteConfig() const;
     void StartLibrary();
+    void ListenOnIpv6Loopback();
     void RegisterSubtrees();
     void MarkReady() const;
 
@@ -59,6 +61,8 @@ private:
     void AnswerRaw(const snmp_pdu& request) const;
     void FillResponse(snmp_pdu* response, const snmp_pdu& request) const;
     void Send(snmp_pdu* response, FaultSwitches::Damage damage) const;
+    // The transport a request came in on, for answering it.
+    netsnmp_transport_s* TransportOf(const snmp_pdu& request) const;
     void CheckSets(netsnmp_agent_request_info_s* info, netsnmp_request_info_s* requests);
     void CommitSets(netsnmp_request_info_s* requests);
 
@@ -69,4 +73,5 @@ private:
     RequestJournal journal_;
     FaultSwitches faults_;
     FrontPanelAnimator animator_;
+    netsnmp_transport_s* ipv6Transport_ = nullptr;  // the agent library's; null without IPv6
 };

@@ -53,7 +53,10 @@ enum OvErrorCode : int32_t {
     OvBadCommandLine = -602,
     // A snapshot file that cannot be read, understood or written.
     OvSnapshotFileError = -603,
+    // An SNMPv3 authentication or privacy protocol code that names no
+    // protocol, or one the SNMP library was built without.
+    OvUnsupportedProtocol = -604,
     // A built-in message that a message file cannot hold, or a message file
     // that cannot be written.
-    OvMessageFileUnwritable = -604,
+    OvMessageFileUnwritable = -605,
 };

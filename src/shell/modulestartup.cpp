@@ -13,6 +13,7 @@
 #include "ovmessagetables.h"
 #include "ovsnmpsession.h"
 #include "ovsnmpsettings.h"
+#include "ovusmprotocols.h"
 #include "registry.h"
 
 namespace {
@@ -55,6 +56,9 @@ ModuleStartup::Outcome ModuleStartup::Run(const std::vector<std::string>& parame
     FindConfigDirectory();
     if (parameters.empty()) return Outcome::NoParameters;
     for (const std::string& parameter : parameters) ApplyParameter(parameter);
+    // A protocol the SNMP library lacks ends the start-up here, before any
+    // request could go out with weaker security.
+    OvUsmProtocols::Check(Settings().Security);
     return Outcome::Ready;
 }
 

@@ -13,8 +13,9 @@ class ModuleStartup {
 public:
     enum class Outcome { Ready, NoParameters };
 
-    // Raises OvException: the session's own failures, and a conversion error
-    // for a value that must be a decimal number and is not.
+    // Raises OvException: the session's own failures, a conversion error
+    // for a value that must be a decimal number and is not, and
+    // OvUnsupportedProtocol for an SNMPv3 protocol the SNMP library lacks.
     Outcome Run(const std::vector<std::string>& parameters);
 
     const LaunchTexts& Texts() const { return texts_; }

@@ -15,46 +15,16 @@
 #include "ovexception.h"
 #include "ovnetsnmpresult.h"
 #include "ovnetsnmpvb.h"
+#include "ovusmprotocols.h"
 #include "snmpeventprocessor.h"
 
 namespace {
 
 OvSNMPSession* g_session = nullptr;
 
-// A pass phrase from which no key can be made (shorter than the minimum).
+// A security failure the library gives no number for: the user-based
+// security model's general error.
 constexpr int32_t kUsmError = 1401;
-
-struct ProtocolOid {
-    int32_t code;
-    const oid* value;
-    std::size_t length;
-};
-
-// Protocol codes as the station numbers them.
-const ProtocolOid kAuthProtocols[] = {
-    {2, usmHMACMD5AuthProtocol, OID_LENGTH(usmHMACMD5AuthProtocol)},
-    {3, usmHMACSHA1AuthProtocol, OID_LENGTH(usmHMACSHA1AuthProtocol)},
-    {4, usmHMAC128SHA224AuthProtocol, OID_LENGTH(usmHMAC128SHA224AuthProtocol)},
-    {5, usmHMAC192SHA256AuthProtocol, OID_LENGTH(usmHMAC192SHA256AuthProtocol)},
-    {6, usmHMAC256SHA384AuthProtocol, OID_LENGTH(usmHMAC256SHA384AuthProtocol)},
-    {7, usmHMAC384SHA512AuthProtocol, OID_LENGTH(usmHMAC384SHA512AuthProtocol)},
-};
-
-const ProtocolOid kPrivProtocols[] = {
-    {2, usmDESPrivProtocol, OID_LENGTH(usmDESPrivProtocol)},
-    {4, usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)},
-#ifdef NETSNMP_DRAFT_BLUMENTHAL_AES_04
-    {20, usmAES192PrivProtocol, OID_LENGTH(usmAES192PrivProtocol)},
-    {21, usmAES256PrivProtocol, OID_LENGTH(usmAES256PrivProtocol)},
-#endif
-};
-
-template <std::size_t N>
-const ProtocolOid* FindProtocol(const ProtocolOid (&table)[N], int32_t code) {
-    for (const auto& p : table)
-        if (p.code == code) return &p;
-    return nullptr;
-}
 
 // The library reads the environment for its MIB search path at start-up;
 // with both lists empty it loads no MIB file and writes no MIB index.
@@ -324,7 +294,7 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
 
     netsnmp_session init;
     snmp_sess_init(&init);
-    const std::string peer = "udp:" + target.IpAddress + ":" + std::to_string(target.Port);
+    const std::string peer = target.Transport();
     init.peername = const_cast<char*>(peer.c_str());
     init.retries = target.Retries;
     init.timeout = static_cast<long>(target.Timeout) * 10000L;
@@ -339,28 +309,7 @@ OvSNMPSession::LibrarySession* OvSNMPSession::SessionFor(const OvSNMPTarget& tar
         init.securityLevel = target.SecurityLevel;
         init.securityName = securityName.data();
         init.securityNameLen = securityName.size();
-        if (const ProtocolOid* auth = FindProtocol(kAuthProtocols, target.AuthProtocol)) {
-            init.securityAuthProto = const_cast<oid*>(auth->value);
-            init.securityAuthProtoLen = auth->length;
-            init.securityAuthKeyLen = USM_AUTH_KU_LEN;
-            if (generate_Ku(init.securityAuthProto, init.securityAuthProtoLen,
-                            reinterpret_cast<const u_char*>(target.AuthPassword.data()), target.AuthPassword.size(),
-                            init.securityAuthKey, &init.securityAuthKeyLen) != SNMPERR_SUCCESS) {
-                result = kUsmError;
-                return nullptr;
-            }
-            if (const ProtocolOid* priv = FindProtocol(kPrivProtocols, target.PrivProtocol)) {
-                init.securityPrivProto = const_cast<oid*>(priv->value);
-                init.securityPrivProtoLen = priv->length;
-                init.securityPrivKeyLen = USM_PRIV_KU_LEN;
-                if (generate_Ku(init.securityAuthProto, init.securityAuthProtoLen,
-                                reinterpret_cast<const u_char*>(target.PrivPassword.data()), target.PrivPassword.size(),
-                                init.securityPrivKey, &init.securityPrivKeyLen) != SNMPERR_SUCCESS) {
-                    result = kUsmError;
-                    return nullptr;
-                }
-            }
-        }
+        if ((result = OvUsmProtocols::ApplyKeys(target, init)) != OvSnmpResult::Success) return nullptr;
     }
 
     // Opening an SNMPv3 session discovers the agent's engine ID; a silent

@@ -8,6 +8,7 @@
 // them when it is built.
 
 struct OvSNMPDevice {
+    // As given: an IPv4 or IPv6 address ("fe80::1%eth0", "[::1]") or a host name.
     std::string Address = "127.0.0.1";
     uint16_t Port = 161;
 };
@@ -18,8 +19,9 @@ struct OvSNMPScope {
 };
 
 // Version: 0 SNMPv1, 1 SNMPv2c, 3 SNMPv3. SecurityLevel: 1 noAuthNoPriv,
-// 2 authNoPriv, 3 authPriv. AuthProtocol: 1 none, 2 HMAC-MD5, 3 HMAC-SHA.
-// PrivProtocol: 1 none, 2 DES.
+// 2 authNoPriv, 3 authPriv. AuthProtocol: 1 none, 2 HMAC-MD5, 3 HMAC-SHA,
+// 4 to 7 HMAC-SHA-224 to -512. PrivProtocol: 1 none, 2 DES, 4 AES-128, 20
+// AES-192, 21 AES-256 (all codes in ovusmprotocols.h).
 struct OvSNMPSecurity {
     uint8_t Version = 0;
     std::string ReadCommunity = "lantor";

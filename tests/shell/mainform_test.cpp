@@ -280,6 +280,59 @@ TEST_F(MainWindow, Version3ToolCommandCarriesTheSecuritySwitches) {
     EXPECT_FALSE(a.join(' ').contains("/R"));
 }
 
+TEST_F(MainWindow, AnIpv6SwitchIsCaptionedAndHandedOnAsItsAddressWasGiven) {
+    if (!Ipv6LoopbackAvailable()) GTEST_SKIP() << "this machine has no IPv6 loopback";
+    for (const std::string address : {"::1", "[::1]"}) {
+        dir_.Write("mbf/" + address + ".cfg", "[Program Information]\nAgentPort=" + std::to_string(switch_.Port()) +
+                                                  "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0"
+                                                  "\nPrivProtocol=0\n");
+        launches_.clear();
+        Open({"/I" + address, "/Rpublic", "/Wprivate"});
+        const QString given = QString::fromStdString(address);
+        EXPECT_EQ(window_->windowTitle(), given);
+        EXPECT_EQ(window_->ST_RmonState->text(), "enabled") << "read over IPv6 as the window was made";
+        QString pageCaption;
+        WhenPageRead([&](TConfigForm* form) {
+            pageCaption = form->windowTitle();
+            form->findChild<TSNMPEditorPanel*>()->ButtonPanel->CloseButton->click();
+        });
+        window_->RunPage(Entry({"RMON", "RMON Control"}));
+        EXPECT_EQ(pageCaption, "RMON State : " + given);
+        window_->RunPage(Entry({"Basic Configuration", "MIB II", "IF Table"}));
+        ASSERT_EQ(launches_.size(), 1u);
+        EXPECT_EQ(launches_[0].arguments.value(0), "/I" + given);
+    }
+}
+
+TEST_F(MainWindow, AnAddressThatCannotBeReachedIsStillTheCaptionAndTheStatusBarSaysWhy) {
+    Open({"/Ife80::1%no-such-if9", "/Rpublic"});
+    EXPECT_FALSE(window_->EndRequested());
+    EXPECT_EQ(window_->windowTitle(), "fe80::1%no-such-if9");
+    EXPECT_TRUE(window_->StatusBar1->PanelText(0).contains("Invalid IP Address or DNS name"))
+        << window_->StatusBar1->PanelText(0).toStdString();
+}
+
+TEST_F(MainWindow, AnSnmpV3ProtocolTheLibraryLacksIsShownAndTheModuleEndsWithoutSending) {
+    MessageBoxRecorder boxes;
+    Open({"/I127.0.0.1", "/v3", "/t" + std::to_string(switch_.Port()), "/m3", "/l3", "/nshades", "/Ashapassword",
+          "/Pdespassword", "/a3", "/p9"});
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "(SNMPv3USM) Unsupported PrivProtocol! This SNMP library has no IDEA (privacy protocol 9).");
+    EXPECT_TRUE(window_->EndRequested());
+    EXPECT_EQ(window_->ExitCode(), 1);
+    EXPECT_TRUE(switch_.Journal().empty());
+}
+
+TEST_F(MainWindow, Sha256AndAes128ReachTheSwitch) {
+    Open({"/I127.0.0.1", "/v3", "/t" + std::to_string(switch_.Port()), "/m3", "/l3", "/nsha256aes", "/Asha256password",
+          "/Paespassword", "/a5", "/p4"});
+    EXPECT_FALSE(window_->EndRequested());
+    EXPECT_EQ(window_->ST_RmonState->text(), "enabled");
+    ASSERT_FALSE(switch_.Journal().empty());
+    EXPECT_EQ(switch_.Journal().front().security, "sha256aes:authPriv");
+}
+
 TEST_F(MainWindow, RebootAnsweredNoSendsNothingAndYesWritesWarmStart) {
     OpenV3();
     switch_.ClearJournal();

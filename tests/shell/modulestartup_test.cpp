@@ -266,6 +266,29 @@ TEST_F(Startup, CreatesTheSessionAndSetsVersion1Only) {
     EXPECT_TRUE(std::filesystem::exists(dir_.File("OvSNMP_PP_BootCounter")));
 }
 
+TEST_F(Startup, AnSnmpV3ProtocolTheLibraryLacksEndsStartUpNamingIt) {
+    // By switch, and from the file, which counts from 0.
+    WriteDeviceFile("2.2.2.2",
+                    "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=1\nAuthProtocol=8\n"
+                    "PrivProtocol=0\nAuthPassword=authphrase\n");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"/I1.1.1.1", "/v3", "/a5", "/p9"},
+         "(SNMPv3USM) Unsupported PrivProtocol! This SNMP library has no IDEA (privacy protocol 9)."},
+        {{"/I2.2.2.2", "/nadmin"}, "(SNMPv3USM) Unsupported AuthProtocol! No authentication protocol has the code 9."},
+    };
+    for (const auto& [parameters, text] : cases) {
+        try {
+            Run(parameters);
+            ADD_FAILURE() << text;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvUnsupportedProtocol);
+            EXPECT_EQ(e.Text(), text);
+        }
+    }
+    EXPECT_NO_THROW(Run({"/I1.1.1.1", "/v3", "/a7", "/p4"}));
+    EXPECT_NO_THROW(Run({"/I1.1.1.1", "/v3", "/a9", "/p9", "/v1"})) << "SNMPv1 uses no protocol";
+}
+
 TEST(PortCountOfModel, KnowsTheFamilyWithoutRegardToCase) {
     const std::pair<const char*, int> cases[] = {
         {"TQ-2400", 28}, {"TQ-2400P", 28}, {"TQ-4800", 52}, {"tq-4800p", 52}, {"TQ-2400G", 28}, {"", 0}, {"TQ-9999", 0},

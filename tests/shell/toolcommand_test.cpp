@@ -56,6 +56,18 @@ TEST(ToolCommand, PassPhrasesStayWholeArgumentsWhateverTheyHold) {
     EXPECT_EQ(command.Program(), "IFMib");
 }
 
+TEST(ToolCommand, TheAddressGoesToTheToolAsItWasGiven) {
+    for (const char* address :
+         {"::1", "[::1]", "fe80::1%eth0", "[fe80::1%eth0]", "2001:db8::10", "switch6.example.net"})
+        for (const char* version : {"1", "3"}) {
+            LaunchTexts texts = Texts(version);
+            texts.AddressText = address;
+            const ToolCommand command = ToolCommand::Build(texts, "/TMIB_IFTable");
+            EXPECT_EQ(command.Arguments().front(), std::string("/I") + address) << address;
+            EXPECT_EQ(command.Text().rfind(std::string("MIB /I") + address + " /", 0), 0u) << command.Text();
+        }
+}
+
 TEST(ToolCommand, ToolIsTheTextBetweenTheSwitchAndTheFirstUnderscore) {
     const struct {
         const char* page;

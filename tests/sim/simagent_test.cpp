@@ -39,6 +39,14 @@ std::string V3(const std::string& user) {
         {SimSwitch::ShaUser, "-l authNoPriv -a SHA -A shapassword"},
         {SimSwitch::Md5DesUser, "-l authPriv -a MD5 -A md5password -x DES -X despassword"},
         {SimSwitch::ShaDesUser, "-l authPriv -a SHA -A shapassword -x DES -X despassword"},
+        {SimSwitch::Sha224User, "-l authNoPriv -a SHA-224 -A sha224password"},
+        {SimSwitch::Sha256User, "-l authNoPriv -a SHA-256 -A sha256password"},
+        {SimSwitch::Sha384User, "-l authNoPriv -a SHA-384 -A sha384password"},
+        {SimSwitch::Sha512User, "-l authNoPriv -a SHA-512 -A sha512password"},
+        {SimSwitch::ShaAesUser, "-l authPriv -a SHA -A shapassword -x AES -X aespassword"},
+        {SimSwitch::Sha256AesUser, "-l authPriv -a SHA-256 -A sha256password -x AES -X aespassword"},
+        {SimSwitch::Sha384Aes192User, "-l authPriv -a SHA-384 -A sha384password -x AES-192 -X aes192password"},
+        {SimSwitch::Sha512Aes256User, "-l authPriv -a SHA-512 -A sha512password -x AES-256 -X aes256password"},
     };
     return "-v3 -u " + user + " " + security.at(user);
 }
@@ -69,9 +77,32 @@ protected:
 };
 
 TEST_F(SimAgentTest, AnswersEveryVersionAndUser) {
-    for (const std::string& options : {kV1Read, kV2Read, kV2Write, V3(SimSwitch::NoAuthUser), V3(SimSwitch::Md5User),
-                                       V3(SimSwitch::ShaUser), V3(SimSwitch::Md5DesUser), V3(SimSwitch::ShaDesUser)})
+    for (const std::string& options :
+         {kV1Read, kV2Read, kV2Write, V3(SimSwitch::NoAuthUser), V3(SimSwitch::Md5User), V3(SimSwitch::ShaUser),
+          V3(SimSwitch::Md5DesUser), V3(SimSwitch::ShaDesUser), V3(SimSwitch::Sha224User), V3(SimSwitch::Sha256User),
+          V3(SimSwitch::Sha384User), V3(SimSwitch::Sha512User), V3(SimSwitch::ShaAesUser), V3(SimSwitch::Sha256AesUser),
+          V3(SimSwitch::Sha384Aes192User), V3(SimSwitch::Sha512Aes256User)})
         EXPECT_EQ(Get(options, kStpVersion), "." + kStpVersion + " = INTEGER: 1\n") << options;
+}
+
+TEST_F(SimAgentTest, PrivacyUsersNeedTheirOwnCipher) {
+    const std::string sha256Des = "-v3 -u sha256aes -l authPriv -a SHA-256 -A sha256password -x DES -X aespassword";
+    EXPECT_TRUE(Contains(Get(sha256Des + kQuick, kStpVersion), "Timeout"));
+    const std::string withoutPrivacy = "-v3 -u sha512aes256 -l authNoPriv -a SHA-512 -A sha512password";
+    EXPECT_FALSE(Contains(Get(withoutPrivacy + kQuick, kStpVersion), "INTEGER")) << "authPriv or nothing";
+}
+
+TEST_F(SimAgentTest, AnswersOverIpv6AsOverIpv4) {
+    if (!Ipv6LoopbackAvailable()) GTEST_SKIP() << "this machine has no IPv6 loopback";
+    for (const std::string& options : {kV1Read, kV2Read, V3(SimSwitch::ShaDesUser), V3(SimSwitch::Sha256AesUser)})
+        EXPECT_EQ(sim.Tool6("snmpget", Numeric(options), kStpVersion), "." + kStpVersion + " = INTEGER: 1\n")
+            << options;
+    EXPECT_TRUE(Contains(sim.Tool6("snmpget", "-v2c -c guess" + kQuick, kStpVersion), "Timeout"));
+    EXPECT_TRUE(Contains(sim.Tool6("snmpset", Numeric(kV2Write), kRmonState + " i 2"), "INTEGER: 2"));
+    EXPECT_EQ(Get(kV2Read, kRmonState), "." + kRmonState + " = INTEGER: 2\n") << "one switch behind both addresses";
+    // The raw responder answers on the transport the request came in on.
+    sim.AddFault("nobulk 5");
+    EXPECT_TRUE(Contains(sim.Tool6("snmpbulkget", kV2Read + kQuick, kStpVersion), "genError"));
 }
 
 TEST_F(SimAgentTest, RejectsUnknownCommunityAndWrongPassphrase) {

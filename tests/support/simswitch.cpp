@@ -165,8 +165,17 @@ void SimSwitch::WriteFaults() const {
 }
 
 std::string SimSwitch::Tool(const std::string& tool, const std::string& options, const std::string& oids) const {
+    return ToolAt(Endpoint(), tool, options, oids);
+}
+
+std::string SimSwitch::Tool6(const std::string& tool, const std::string& options, const std::string& oids) const {
+    return ToolAt(Endpoint6(), tool, options, oids);
+}
+
+std::string SimSwitch::ToolAt(const std::string& endpoint, const std::string& tool, const std::string& options,
+                              const std::string& oids) const {
     // The tools read no MIB and no configuration of this machine, and keep
     // their own state out of the switch's state dir.
     return RunCommand("SNMPCONFPATH=/nonexistent SNMP_PERSISTENT_DIR=" + client_.Path() +
-                      " MIBS= MIBDIRS=/nonexistent " + tool + " " + options + " " + Endpoint() + " " + oids + " 2>&1");
+                      " MIBS= MIBDIRS=/nonexistent " + tool + " " + options + " " + endpoint + " " + oids + " 2>&1");
 }

@@ -26,7 +26,8 @@ struct SimJournalEntry {
 };
 
 // The simulated TQ-2400G switch (tq2400g-sim), started on a free port of
-// 127.0.0.1 with a fresh state dir and stopped when the object goes.
+// 127.0.0.1 (and of ::1, on the same port, where the machine has IPv6) with
+// a fresh state dir and stopped when the object goes.
 class SimSwitch {
 public:
     static constexpr const char* ReadCommunity = "public";
@@ -39,6 +40,17 @@ public:
     static constexpr const char* Md5Password = "md5password";
     static constexpr const char* ShaPassword = "shapassword";
     static constexpr const char* DesPassword = "despassword";
+    // A user of each further protocol; the pass phrase of each SHA-2 hash is
+    // its name and "password" ("sha256password"), of each AES key size
+    // "aespassword", "aes192password", "aes256password".
+    static constexpr const char* Sha224User = "sha224user";          // SHA-224
+    static constexpr const char* Sha256User = "sha256user";          // SHA-256
+    static constexpr const char* Sha384User = "sha384user";          // SHA-384
+    static constexpr const char* Sha512User = "sha512user";          // SHA-512
+    static constexpr const char* ShaAesUser = "shaaes";              // SHA + AES-128
+    static constexpr const char* Sha256AesUser = "sha256aes";        // SHA-256 + AES-128
+    static constexpr const char* Sha384Aes192User = "sha384aes192";  // SHA-384 + AES-192
+    static constexpr const char* Sha512Aes256User = "sha512aes256";  // SHA-512 + AES-256
 
     struct Options {
         int ledPeriodMs = 0;                 // 0: the front panel stays as the data has it
@@ -53,6 +65,8 @@ public:
 
     int Port() const { return port_; }
     std::string Endpoint() const { return "127.0.0.1:" + std::to_string(port_); }
+    // The same switch over IPv6, as the tools name it.
+    std::string Endpoint6() const { return "udp6:[::1]:" + std::to_string(port_); }
     const std::string& StateDir() const { return state_.Path(); }
     // Seconds from starting the process to its being ready to answer.
     double StartSeconds() const { return startSeconds_; }
@@ -73,6 +87,8 @@ public:
     // Runs one of Net-SNMP's command-line tools against the switch and returns
     // what it printed, e.g. Tool("snmpget", "-v2c -c public -On", "1.3.6.1.2.1.1.5.0").
     std::string Tool(const std::string& tool, const std::string& options, const std::string& oids) const;
+    // The same over IPv6, to ::1.
+    std::string Tool6(const std::string& tool, const std::string& options, const std::string& oids) const;
 
     // "{vendor}" arcs: VendorOid(".11.63.11.2.1.2.16.0").
     static std::string VendorOid(const std::string& suffix);
@@ -80,6 +96,8 @@ public:
 private:
     void Start(const Options& options);
     void WriteFaults() const;
+    std::string ToolAt(const std::string& endpoint, const std::string& tool, const std::string& options,
+                       const std::string& oids) const;
 
     TempDir state_;
     TempDir client_;

@@ -36,17 +36,62 @@ std::string TempDir::Read(const std::string& name) const {
     return ss.str();
 }
 
-int FreeUdpPort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+namespace {
+
+// A socket bound to a loopback address and port (0: any free one), or -1.
+int BoundUdpSocket(int family, int port) {
+    const int fd = socket(family, SOCK_DGRAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (family == AF_INET6) {
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+        v6->sin6_family = AF_INET6;
+        v6->sin6_addr = in6addr_loopback;
+        v6->sin6_port = htons(static_cast<uint16_t>(port));
+        length = sizeof *v6;
+    } else {
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+        v4->sin_family = AF_INET;
+        v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        v4->sin_port = htons(static_cast<uint16_t>(port));
+        length = sizeof *v4;
+    }
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int PortOf(int fd) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+bool Ipv6LoopbackAvailable() {
+    const int fd = BoundUdpSocket(AF_INET6, 0);
+    if (fd < 0) return false;
     close(fd);
-    return ntohs(addr.sin_port);
+    return true;
+}
+
+int FreeUdpPort() {
+    // Free on ::1 as well, where the machine has it, so that an agent can
+    // listen on both with one port.
+    const bool ipv6 = Ipv6LoopbackAvailable();
+    for (int attempt = 0;; ++attempt) {
+        const int v4 = BoundUdpSocket(AF_INET, 0);
+        const int port = PortOf(v4);
+        const int v6 = ipv6 ? BoundUdpSocket(AF_INET6, port) : -1;
+        close(v4);
+        if (v6 >= 0) close(v6);
+        if (!ipv6 || v6 >= 0 || attempt == 20) return port;
+    }
 }
 
 std::string RunCommand(const std::string& command) {

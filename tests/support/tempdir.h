@@ -24,5 +24,9 @@ private:
 // Runs a shell command line and returns what it printed on stdout.
 std::string RunCommand(const std::string& command);
 
-// A UDP port on 127.0.0.1 that nothing is bound to at the moment of the call.
+// A UDP port that nothing is bound to at the moment of the call, on
+// 127.0.0.1 and, where the machine has IPv6, on ::1.
 int FreeUdpPort();
+
+// Whether the machine can bind a UDP socket to ::1.
+bool Ipv6LoopbackAvailable();
