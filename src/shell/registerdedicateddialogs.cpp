@@ -19,9 +19,18 @@
 #include "tloginmethodlistform.h"
 // Authentication servers.
 // Entry tables.
+#include "tbootctrltableform.h"
+#include "tfrmagentsupportedupdatefiles.h"
+#include "tipmacbindingform.h"
+#include "tmsinformationform.h"
+#include "tsystemlogserverform.h"
 // LLDP.
 // Monitors and bridge settings.
 // Multicast.
+#include "tigmpmulticastvlanform.h"
+#include "tigmpsnoopingcleardnyipmultform.h"
+#include "tismvlanform.h"
+#include "tmld_snoopinggroupform.h"
 // Port lists.
 // Service commands.
 // Time settings.
@@ -58,9 +67,18 @@ constexpr Registration kDialogs[] = {
     {"TLoginMethodListForm", Create<TLoginMethodListForm>},
     // Authentication servers.
     // Entry tables.
+    {"TBOOTCtrlTableForm", Create<TBOOTCtrlTableForm>},
+    {"TfrmAgentSupportedUpdateFiles", Create<TfrmAgentSupportedUpdateFiles>},
+    {"TIPMACBindingForm", Create<TIPMACBindingForm>},
+    {"TMSInformationForm", Create<TMSInformationForm>},
+    {"TSystemLogServerForm", Create<TSystemLogServerForm>},
     // LLDP.
     // Monitors and bridge settings.
     // Multicast.
+    {"TIGMPMulticastVlanForm", Create<TIGMPMulticastVlanForm>},
+    {"TIGMPSnoopingClearDnyIpMultForm", Create<TIGMPSnoopingClearDnyIpMultForm>},
+    {"TISMVLANForm", Create<TISMVLANForm>},
+    {"TMLD_SnoopingGroupForm", Create<TMLD_SnoopingGroupForm>},
     // Port lists.
     // Service commands.
     // Time settings.

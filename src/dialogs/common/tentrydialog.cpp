@@ -1,0 +1,23 @@
+#include "tentrydialog.h"
+
+#include "mainwindowcentre.h"
+#include "ovlatin1.h"
+#include "ovsnmpsettings.h"
+
+TEntryDialog::TEntryDialog(QWidget* owner) : QDialog(owner) { setModal(true); }
+
+TEntryDialog::~TEntryDialog() = default;
+
+int TEntryDialog::Open(EntryMode mode, const QString& caption) {
+    Mode = mode;
+    if (!caption.isEmpty()) setWindowTitle(caption);
+    FormActivate();
+    CentreOnMainWindow(this);
+    return exec();
+}
+
+QString TEntryDialog::AddCaption(const QString& caption) { return caption + QStringLiteral(" (Add)"); }
+
+// Start-up sets the default device address to the address text of the
+// command line, unchanged.
+QString TEntryDialog::AddressText() { return ToQt(DefaultSettings().Device.Address); }
