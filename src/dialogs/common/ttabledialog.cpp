@@ -97,6 +97,7 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     commands->addWidget(CountLabel);
     column->addLayout(commands);
     if (layout.HasMemo) {
+        column->setContentsMargins(6, 6, 6, 6);
         Memo1 = new QPlainTextEdit(this);
         Memo1->setReadOnly(true);
         Memo1->setFixedHeight(kMemoHeight);
@@ -115,6 +116,8 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     StatusBar1->addWidget(panel, 1);
     panel->show();
     column->addWidget(StatusBar1);
+    // The memo takes every status line.
+    StatusBar1->setVisible(!Memo1);
 
     connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });

@@ -26,6 +26,8 @@ constexpr TTableDialog::Layout kLayout = {.Table = kRelayServers,
                                           .ItemType = MVT_FMV,
                                           .HasMemo = true};
 
+// Every column of the list in sight.
+constexpr int kMinimumWidth = 420;
 const char* const kKeyFormat = "%s";
 const char* const kEntryCaption = "New DHCP Ctrl: ";
 
@@ -33,6 +35,7 @@ const char* const kEntryCaption = "New DHCP Ctrl: ";
 
 TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
+    setMinimumWidth(kMinimumWidth);
     AddEntryCombo(RowStatus, 0, 0);
     NewBootpCtrl = new TNewBootpCtrlForm(this);
     Binding->AssociateFormatted(InterfaceName, kKeyFormat, NewBootpCtrl->InterfaceEdit);

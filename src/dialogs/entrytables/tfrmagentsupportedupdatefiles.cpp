@@ -1,6 +1,7 @@
 #include "tfrmagentsupportedupdatefiles.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "inputchecks.h"
@@ -48,6 +49,8 @@ constexpr Entry kEntries[] = {
     {Item::BIncrement, Entry::Combo},        {Item::MultipleImageControlId, Entry::Edit, "%s"},
 };
 constexpr int kEntryColumns = 2;
+// A path of up to 128 characters scrolls in its edit rather than widen the dialog past the screen.
+constexpr int kTextEditWidth = 260;
 constexpr Item kCombos[] = {Item::TransferType, Item::LoadType, Item::Control, Item::BIncrement};
 
 }  // namespace
@@ -58,6 +61,7 @@ TfrmAgentSupportedUpdateFiles::TfrmAgentSupportedUpdateFiles(QWidget* owner) : T
     DeleteButton->hide();
     EditButton->setText(QStringLiteral("Set"));
     AddEntries(kEntries, kEntryColumns);
+    for (Item item : {Description, File}) EntryEdit(item)->setMinimumWidth(kTextEditWidth);
     FormCreate();
 }
 

@@ -27,6 +27,8 @@ constexpr OvSNMPVarDef kMembers[] = {
 constexpr TTableDialog::Layout kLayout = {
     .Table = kMembers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasMemo = true};
 
+// What a member is, in sight without scrolling.
+constexpr int kMinimumWidth = 720;
 const char* const kNoSelection = "Choose the item first.";
 
 }  // namespace
@@ -34,6 +36,7 @@ const char* const kNoSelection = "Choose the item first.";
 TMSInformationForm::TMSInformationForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     Binding->Request.Timeout = RequestTimeout;
+    setMinimumWidth(kMinimumWidth);
     EntryPanel->hide();
     MSEdit = new TMSEditForm(this);
     FormCreate();
