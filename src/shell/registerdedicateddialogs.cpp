@@ -19,6 +19,11 @@
 #include "tloginmethodlistform.h"
 // Authentication servers.
 // Entry tables.
+#include "tbootctrltableform.h"
+#include "tfrmagentsupportedupdatefiles.h"
+#include "tipmacbindingform.h"
+#include "tmsinformationform.h"
+#include "tsystemlogserverform.h"
 // LLDP.
 #include "tlldpconfigprotocolform.h"
 #include "tlldpconfigprotocolvlanform.h"
@@ -31,6 +36,10 @@
 #include "tlldpremoteform.h"
 // Monitors and bridge settings.
 // Multicast.
+#include "tigmpmulticastvlanform.h"
+#include "tigmpsnoopingcleardnyipmultform.h"
+#include "tismvlanform.h"
+#include "tmld_snoopinggroupform.h"
 // Port lists.
 // Service commands.
 // Time settings.
@@ -67,6 +76,11 @@ constexpr Registration kDialogs[] = {
     {"TLoginMethodListForm", Create<TLoginMethodListForm>},
     // Authentication servers.
     // Entry tables.
+    {"TBOOTCtrlTableForm", Create<TBOOTCtrlTableForm>},
+    {"TfrmAgentSupportedUpdateFiles", Create<TfrmAgentSupportedUpdateFiles>},
+    {"TIPMACBindingForm", Create<TIPMACBindingForm>},
+    {"TMSInformationForm", Create<TMSInformationForm>},
+    {"TSystemLogServerForm", Create<TSystemLogServerForm>},
     // LLDP.
     {"TLLDPConfigProtocolForm", Create<TLLDPConfigProtocolForm>},
     {"TLLDPConfigProtocolVLANForm", Create<TLLDPConfigProtocolVLANForm>},
@@ -79,6 +93,10 @@ constexpr Registration kDialogs[] = {
     {"TLLDPRemoteForm", Create<TLLDPRemoteForm>},
     // Monitors and bridge settings.
     // Multicast.
+    {"TIGMPMulticastVlanForm", Create<TIGMPMulticastVlanForm>},
+    {"TIGMPSnoopingClearDnyIpMultForm", Create<TIGMPSnoopingClearDnyIpMultForm>},
+    {"TISMVLANForm", Create<TISMVLANForm>},
+    {"TMLD_SnoopingGroupForm", Create<TMLD_SnoopingGroupForm>},
     // Port lists.
     // Service commands.
     // Time settings.

@@ -1,10 +1,8 @@
 #include "addresstext.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "ovlatin1.h"
+#include "ovsnmpsettings.h"
 
-QString AddressText() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(top)) return top->windowTitle();
-    return {};
-}
+// Start-up sets the default device address to the address text of the
+// command line, unchanged.
+QString AddressText() { return ToQt(DefaultSettings().Device.Address); }

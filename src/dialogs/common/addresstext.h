@@ -2,7 +2,6 @@
 
 #include <QString>
 
-// The address of the switch the module was started for, as the main
-// window's caption shows it: what a dialog's own caption ends with. ""
-// while there is no main window.
+// The address of the switch as the module was started for it (as the main
+// window's caption shows it): what a dialog's own caption ends with.
 QString AddressText();

@@ -7,9 +7,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "endrunningoperation.h"
 #include "inputchecks.h"
 #include "listview.h"
 #include "mainwindowcentre.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr int kStatusBarHeight = 20;
 constexpr int kStatusPanelWidth = 50;
 constexpr int kListViewHeight = 160;
+constexpr int kMemoHeight = 60;
 constexpr int kEditPadding = 12;
 
 }  // namespace
@@ -35,12 +39,15 @@ constexpr int kEditPadding = 12;
 TTableDialog::TTableDialog(QWidget* owner, const Layout& layout) : TBindingDialog(owner) {
     BuildWindow(layout);
     Binding = Adopt(layout.NewBinding ? layout.NewBinding(this) : new OvSNMPRequest2Edits(this));
-    Binding->Request.List.Assign(OvSNMPVarList(layout.Table, MVT_UMV, layout.KeyCount));
+    Binding->Request.List.Assign(OvSNMPVarList(layout.Table, layout.ItemType, layout.KeyCount));
     const int count = Binding->Request.List.Count();
     rowStatusItem_ = layout.RowStatusItem >= 0 ? layout.RowStatusItem : count - 1;
     controls_.assign(static_cast<size_t>(count), nullptr);
     Binding->Mode = OvSNMPRequest2Controls::Synchronous;
-    Binding->SetStatusTarget(StatusBar1->Panel(0));
+    if (Memo1)
+        Binding->SetStatusTarget(Memo1);
+    else
+        Binding->SetStatusTarget(StatusBar1->Panel(0));
     Binding->BindListView(ListView1, false);
     CentreOnMainWindow(this);
 }
@@ -65,9 +72,12 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     portArea_ = new QHBoxLayout;
     portArea_->setContentsMargins(0, 0, 0, 4);
     column->addLayout(portArea_);
+    if (layout.PortPagesOnTabs) {
+        portTabs_ = new QTabWidget(this);
+        portArea_->addWidget(portTabs_);
+    }
 
-    auto* commands = new QHBoxLayout;
-    commands_ = commands;
+    auto* commands = commands_ = new QHBoxLayout;
     GetButton = new QPushButton(QStringLiteral("Refresh"), this);
     AddButton = new QPushButton(QStringLiteral("Add"), this);
     EditButton = new QPushButton(QStringLiteral("Edit"), this);
@@ -86,6 +96,13 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     CountLabel->setVisible(layout.HasCountLabel);
     commands->addWidget(CountLabel);
     column->addLayout(commands);
+    if (layout.HasMemo) {
+        column->setContentsMargins(6, 6, 6, 6);
+        Memo1 = new QPlainTextEdit(this);
+        Memo1->setReadOnly(true);
+        Memo1->setFixedHeight(kMemoHeight);
+        column->addWidget(Memo1);
+    }
 
     StatusBar1 = new StatusBar(this);
     StatusBar1->setFixedHeight(kStatusBarHeight);
@@ -99,6 +116,8 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     StatusBar1->addWidget(panel, 1);
     panel->show();
     column->addWidget(StatusBar1);
+    // The memo takes every status line.
+    StatusBar1->setVisible(!Memo1);
 
     connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
@@ -209,20 +228,23 @@ QWidget* TTableDialog::AddEntry(const Entry& entry, int row, int column) {
     return control;
 }
 
-TPortPage* TTableDialog::AddPortPage(int item) {
-    auto* page = new TPortPage(this, *Binding, item);
-    portArea_->addWidget(page);
-    PortPages.push_back(page);
-    Remember(item, page);
-    return page;
-}
-
 QPushButton* TTableDialog::AddCommand(const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setAutoDefault(false);
     // Before the stretch and the count label.
     commands_->insertWidget(commands_->count() - 2, button);
     return button;
+}
+
+TPortPage* TTableDialog::AddPortPage(int item) {
+    auto* page = new TPortPage(this, *Binding, item);
+    if (portTabs_)
+        portTabs_->addTab(page, ToQt(Binding->Request.List.Item(item).Caption));
+    else
+        portArea_->addWidget(page);
+    PortPages.push_back(page);
+    Remember(item, page);
+    return page;
 }
 
 QWidget* TTableDialog::EntryControl(int item) const {
@@ -244,6 +266,7 @@ int TTableDialog::RowStatusItem() const { return rowStatusItem_; }
 void TTableDialog::FormCreate() { GetButtonClick(); }
 
 void TTableDialog::GetButtonClick() {
+    EndRunningOperation(*Binding);
     try {
         Binding->Get();
     } catch (const OvException& e) {
@@ -287,13 +310,15 @@ void TTableDialog::ResetEdits() {
 }
 
 void TTableDialog::WriteRow(const std::function<void(OvAccessGuard& guard)>& skip) {
+    const bool readAfterward = Binding->Mode == OvSNMPRequest2Controls::Asynchronous;
+    EndRunningOperation(*Binding);
     try {
         {
             OvAccessGuard guard(Binding->Request.List);
             skip(guard);
-            Binding->Set(false, true);
+            Binding->Set(readAfterward, true);
         }
-        Binding->Get();
+        if (!readAfterward) Binding->Get();
     } catch (const OvException& e) {
         ShowFailure(e);
     }
@@ -347,4 +372,9 @@ void TTableDialog::Refuse(const QString& text, QWidget* focus) {
         MessageBox::Inform(this, text);
 }
 
-void TTableDialog::ShowFailure(const std::exception& e) { StatusBar1->SetPanelText(0, ToQt(e.what())); }
+void TTableDialog::ShowFailure(const std::exception& e) {
+    if (Memo1)
+        Memo1->appendPlainText(ToQt(e.what()));
+    else
+        StatusBar1->SetPanelText(0, ToQt(e.what()));
+}

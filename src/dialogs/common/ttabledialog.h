@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ovsnmpcodes.h"
 #include "skiprule.h"
 #include "tbindingdialog.h"
 #include "tincludechecks.h"
@@ -20,7 +21,9 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class StatusBar;
 class TPortPage;
 struct OvSNMPVarDef;
@@ -47,7 +50,7 @@ class TTableDialog : public TBindingDialog {
     Q_OBJECT
 public:
     struct Layout {
-        const OvSNMPVarDef* Table;  // the columns, ended by a null record; read as item type "MVT_UMV"
+        const OvSNMPVarDef* Table;  // the columns, ended by a null record
         int KeyCount;
         bool HasEdit;                  // the Edit command
         bool HasCountLabel;            // the number of rows beside the commands
@@ -57,6 +60,9 @@ public:
         // (nullptr: a plain OvSNMPRequest2Edits). A binding derived from it
         // shows and collects some items its own way.
         OvSNMPRequest2Edits* (*NewBinding)(QWidget* owner) = nullptr;
+        uint8_t ItemType = MVT_UMV;    // the list's item type (MVT_UMV or MVT_FMV)
+        bool HasMemo = false;          // status lines and failures in a memo above the status bar
+        bool PortPagesOnTabs = false;  // port pages one above the other, each on a tab of its column's caption
     };
 
     // One entry control of a column, in a table of them (AddEntries).
@@ -78,8 +84,10 @@ public:
     QPushButton* CheckButton;    // "Check All"
     QPushButton* UncheckButton;  // "Clear Checks"
     QLabel* CountLabel;
+    QPlainTextEdit* Memo1 = nullptr;  // nullptr without HasMemo
     StatusBar* StatusBar1;
-    // Owned by the dialog, synchronous, status lines in panel 0.
+    // Owned by the dialog, synchronous unless the dialog says otherwise,
+    // status lines in panel 0 (or the memo).
     OvSNMPRequest2Edits* Binding;
     // The edit of the first key column (nullptr until AddKeyEdit), and those of every key column.
     QLineEdit* KeyEdit = nullptr;
@@ -92,7 +100,7 @@ public:
     // Reads the table, then the no-selection state. The last step of a
     // derived dialog's constructor, once its entry controls are bound.
     void FormCreate();
-    // Refresh: reads the table again.
+    // Refresh: reads the table again (a read still under way ends first).
     virtual void GetButtonClick();
     virtual void AddButtonClick() = 0;
     // Dialogs with the Edit command override it.
@@ -128,9 +136,10 @@ protected:
     // The entries in their order, columns of them to a line of the grid;
     // an edit of a key column becomes the next key edit.
     void AddEntries(std::span<const Entry> entries, int columns);
-    // The port page of a port-list item, below the entries.
+    // The port page of a port-list item, below the entries (beside the
+    // others, or on a tab of its own).
     TPortPage* AddPortPage(int item);
-    // A command button of the dialog's own, after the others.
+    // A command of the dialog's own, after the others.
     QPushButton* AddCommand(const QString& caption);
 
     // The selected row may be deleted.
@@ -143,7 +152,9 @@ protected:
 
     // Save every item's access, leave out what skip names, write the row the
     // controls show, put the access back, read the table again, and go to
-    // the no-selection state. A failure goes to status panel 0.
+    // the no-selection state. A failure goes to status panel 0 (or the memo).
+    // An asynchronous binding first ends the read still under way, and reads
+    // the table once its write has ended.
     void WriteRow(const std::function<void(OvAccessGuard& guard)>& skip);
     // Leaves out every column but the keys and the row status.
     void SkipAllButKeysAndRowStatus(OvAccessGuard& guard) const;
@@ -162,7 +173,7 @@ protected:
     QString SelectedCell(int column) const;
     // A refused command: an OK box with the text, then the focus to the control when one is given.
     void Refuse(const QString& text, QWidget* focus = nullptr);
-    // The failure of a read or write in status panel 0.
+    // The failure of a read or write in status panel 0 (or the memo).
     void ShowFailure(const std::exception& e);
     int RowStatusItem() const;
 
@@ -178,6 +189,7 @@ private:
     QGridLayout* entryGrid_;
     QHBoxLayout* portArea_;
     QHBoxLayout* commands_;  // the buttons, a stretch, the count label
+    QTabWidget* portTabs_ = nullptr;
     int rowStatusItem_;
     std::vector<QLineEdit*> freeTextEdits_;
     std::vector<QWidget*> controls_;  // by item

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "messageboxrecorder.h"
+#include "ovsnmpcodes.h"
+#include "ovsnmperror.h"
+#include "ovsnmprequest2edits.h"
+#include "ovsnmpvardef.h"
+#include "treadyflag.h"
+
+namespace {
+
+constexpr OvSNMPVarDef kTable[] = {
+    {"1.3.6.1.4.1.99999.1.1.1", "Index", SYN_INTEGER, ACC_NOTACCESS},
+    {"1.3.6.1.4.1.99999.1.1.2", "Value", SYN_INTEGER, ACC_READWRITE},
+    {},
+};
+
+// The flag follows the binding's completions, which these tests call as
+// the request would.
+class ReadyFlag : public ::testing::Test {
+protected:
+    ReadyFlag() { binding_.Request.List.Assign(OvSNMPVarList(kTable, MVT_UMV, 1)); }
+
+    static OvSNMPError Record(int32_t code) {
+        OvSNMPError record;
+        record.Code = code;
+        return record;
+    }
+
+    OvSNMPRequest2Edits binding_{nullptr};
+};
+
+TEST_F(ReadyFlag, TheEndOfAWriteSetsItUnlessTheTableIsReadAgain) {
+    const struct {
+        const char* what;
+        uint8_t itemType;
+        bool refreshAfter;
+        bool alive;
+        int32_t code;
+        bool ready;
+    } cases[] = {
+        {"a table read again", MVT_UMV, true, true, 0, false},
+        {"a failed write", MVT_UMV, true, true, -5, true},
+        {"no refresh asked", MVT_UMV, false, true, 0, true},
+        {"a scalar group", SVT_SV, true, true, 0, true},
+        {"a request that sends no more", MVT_FMV, true, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OvSNMPRequest2Edits binding(nullptr);
+        binding.Request.List.Assign(OvSNMPVarList(kTable, c.itemType, c.itemType == SVT_SV ? 0 : 1));
+        TReadyFlag flag(nullptr, binding, "not complete");
+        flag.Begin();
+        binding.RefreshAfterSet = c.refreshAfter;
+        binding.Request.Alive = c.alive;
+        binding.OnSetDone(binding, Record(c.code));
+        EXPECT_EQ(flag.IsReady(), c.ready);
+        binding.OnGetDone(binding, Record(c.code));
+        EXPECT_TRUE(flag.IsReady());
+    }
+}
+
+TEST_F(ReadyFlag, TheHandlersFoundOnTheBindingStillRunOnceItIsSet) {
+    const TReadyFlag* flag = nullptr;
+    int gets = 0, sets = 0;
+    bool readyInHandler = false;
+    binding_.OnGetDone = [&](OvSNMPRequest2Controls&, const OvSNMPError&) {
+        ++gets;
+        readyInHandler = flag->IsReady();
+    };
+    binding_.OnSetDone = [&](OvSNMPRequest2Controls&, const OvSNMPError&) { ++sets; };
+    TReadyFlag ready(nullptr, binding_, "not complete");
+    flag = &ready;
+    ready.Begin();
+    binding_.OnGetDone(binding_, Record(0));
+    binding_.OnSetDone(binding_, Record(0));
+    EXPECT_EQ(gets, 1);
+    EXPECT_EQ(sets, 1);
+    EXPECT_TRUE(readyInHandler);
+}
+
+TEST_F(ReadyFlag, ACommandIsRefusedWhileNotReadyOrBusyAndStopMakesItReady) {
+    TReadyFlag flag(nullptr, binding_, "Get data not complete");
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(flag.CheckReady());
+    flag.Begin();
+    EXPECT_TRUE(binding_.Request.Alive);
+    EXPECT_FALSE(flag.CheckReady());
+    flag.Stop();
+    EXPECT_FALSE(binding_.Request.Alive);
+    EXPECT_TRUE(flag.IsReady());
+    binding_.Busy = true;
+    EXPECT_FALSE(flag.CheckReady());
+    binding_.Busy = false;
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Get data not complete");
+    EXPECT_EQ(boxes.Boxes()[0].buttons, MessageBox::Buttons::Ok);
+}
+
+// A command whose request started nothing leaves the flag set; one still
+// under way leaves it clear until its completion.
+TEST_F(ReadyFlag, RunSettlesOnWhatTheCommandLeftUnderWay) {
+    TReadyFlag flag(nullptr, binding_, "not complete");
+    flag.Run([] {});
+    EXPECT_TRUE(flag.IsReady());
+    flag.Run([this] { binding_.Busy = true; });
+    EXPECT_FALSE(flag.IsReady());
+    binding_.Busy = false;
+    EXPECT_THROW(flag.Run([] { throw std::runtime_error("no start"); }), std::runtime_error);
+    EXPECT_TRUE(flag.IsReady());
+}
+
+}  // namespace
