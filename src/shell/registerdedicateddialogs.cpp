@@ -18,6 +18,9 @@
 #include "tenablemethodform.h"
 #include "tloginmethodlistform.h"
 // Authentication servers.
+#include "tfrmaccserverctrl.h"
+#include "tradiusserverform.h"
+#include "tserverinformationform.h"
 // Entry tables.
 // LLDP.
 // Monitors and bridge settings.
@@ -57,6 +60,9 @@ constexpr Registration kDialogs[] = {
     {"TEnableMethodForm", Create<TEnableMethodForm>},
     {"TLoginMethodListForm", Create<TLoginMethodListForm>},
     // Authentication servers.
+    {"TRadiusServerForm", Create<TRadiusServerForm>},
+    {"TServerInformationForm", Create<TServerInformationForm>},
+    {"TfrmACCServerCtrl", Create<TfrmACCServerCtrl>},
     // Entry tables.
     // LLDP.
     // Monitors and bridge settings.

@@ -53,6 +53,7 @@ public:
         bool HasCountLabel;            // the number of rows beside the commands
         bool HasCheckButtons = false;  // "Check All" and "Clear Checks" for the include check boxes
         int RowStatusItem = -1;        // -1: the last item
+        bool HasCloseButton = false;   // "Close" after the other commands
     };
 
     // One entry control of a column, in a table of them (AddEntries).
@@ -73,6 +74,7 @@ public:
     QPushButton* DeleteButton;
     QPushButton* CheckButton;    // "Check All"
     QPushButton* UncheckButton;  // "Clear Checks"
+    QPushButton* CloseButton;
     QLabel* CountLabel;
     StatusBar* StatusBar1;
     // Owned by the dialog, synchronous, status lines in panel 0.
