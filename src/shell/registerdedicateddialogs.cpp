@@ -28,6 +28,9 @@
 // Port lists.
 // Service commands.
 // Time settings.
+#include "tfrmnetwroktime.h"
+#include "tfrmsummertime.h"
+#include "ttimerangeform.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ constexpr Registration kDialogs[] = {
     // Port lists.
     // Service commands.
     // Time settings.
+    {"TTimeRangeForm", Create<TTimeRangeForm>},
+    {"TfrmNetwroktime", Create<TfrmNetwroktime>},
+    {"TfrmSummerTime", Create<TfrmSummerTime>},
 };
 
 }  // namespace

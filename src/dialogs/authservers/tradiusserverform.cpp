@@ -1,6 +1,7 @@
 #include "tradiusserverform.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "listcolumnfitter.h"
 #include "listview.h"
 #include "mainwindowcentre.h"
 #include "messagebox.h"
@@ -38,6 +42,9 @@ constexpr OvSNMPVarDef kRadiusServers[] = {
 };
 
 constexpr int kListViewHeight = 140;
+constexpr int kMinimumWidth = 480;
+// The dialog widens to show every column of the list, up to this width.
+constexpr int kMaximumInitialWidth = 1000;
 constexpr int kMemoHeight = 64;
 const char* const kChooseFirst = "Choose the item first.";
 const char* const kStillReading = "Get data not complete";
@@ -53,11 +60,30 @@ TRadiusServerForm::TRadiusServerForm(QWidget* owner) : TBindingDialog(owner) {
     Binding->BindListView(ListView1, false);
     EditForm = new TRadiusServerEditForm(*this);
     connect(EditForm, &QDialog::finished, this, [this] { EditFormClosed(); });
-    CentreOnMainWindow(this);
     RefreshButtonClick();
+    FitColumns();
+    CentreOnMainWindow(this);
+}
+
+void TRadiusServerForm::FitColumns() {
+    // The titles are long and the values short: each column as wide as its
+    // title or its widest value, so that the whole list fits on the screen.
+    const QFontMetrics metrics = ListView1->fontMetrics();
+    int total = 0;
+    for (int column = 0; column < ListView1->ColumnCount(); ++column) {
+        int width = metrics.horizontalAdvance(ListView1->ColumnTitle(column));
+        for (const QString& cell : ColumnCells(column)) width = std::max(width, metrics.horizontalAdvance(cell));
+        width += ListColumnFitter::CellPadding;
+        ListView1->SetColumnWidth(column, width);
+        total += width;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = total + 2 * ListView1->frameWidth() + margins.left() + margins.right();
+    resize(std::min(std::max(wanted, width()), kMaximumInitialWidth), sizeHint().height());
 }
 
 void TRadiusServerForm::BuildWindow() {
+    setMinimumWidth(kMinimumWidth);
     auto* column = new QVBoxLayout(this);
     ListView1 = new ListView(this);
     ListView1->setMinimumHeight(kListViewHeight);
@@ -156,4 +182,10 @@ bool TRadiusServerForm::HasServer(const QStringList& addressKeyPorts) const {
         if (cells == addressKeyPorts) return true;
     }
     return false;
+}
+
+QStringList TRadiusServerForm::ColumnCells(int column) const {
+    QStringList cells;
+    for (int row = 0; row < ListView1->RowCount(); ++row) cells << ListView1->Cell(ListView1->Row(row), column);
+    return cells;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "tbindingdialog.h"
 
 class ListView;
@@ -49,6 +51,8 @@ public:
 
 private:
     void BuildWindow();
+    void FitColumns();
+    QStringList ColumnCells(int column) const;
     void NoSelectionState();
     void EditFormClosed();
 };
