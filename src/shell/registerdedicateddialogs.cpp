@@ -27,6 +27,11 @@
 // Multicast.
 // Port lists.
 // Service commands.
+#include "tcertificatefileform.h"
+#include "tprtsecdelctrlform.h"
+#include "tsafeguardctrlform.h"
+#include "tsmtpcontrolform.h"
+#include "tsslmanagementform.h"
 // Time settings.
 #include "tfrmnetwroktime.h"
 #include "tfrmsummertime.h"
@@ -72,6 +77,11 @@ constexpr Registration kDialogs[] = {
     // Multicast.
     // Port lists.
     // Service commands.
+    {"TCertificateFileForm", Create<TCertificateFileForm>},
+    {"TPrtSecDelCtrlForm", Create<TPrtSecDelCtrlForm>},
+    {"TSMTPControlForm", Create<TSMTPControlForm>},
+    {"TSSLManagementForm", Create<TSSLManagementForm>},
+    {"TSafeguardCtrlForm", Create<TSafeguardCtrlForm>},
     // Time settings.
     {"TTimeRangeForm", Create<TTimeRangeForm>},
     {"TfrmNetwroktime", Create<TfrmNetwroktime>},

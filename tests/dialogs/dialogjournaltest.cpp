@@ -17,7 +17,6 @@ void DialogJournalTest::TearDown() {
 
 void DialogJournalTest::OpenDialog(QDialog* dialog) {
     dialog_.reset(dialog);
-    dialog->setWindowTitle(QStringLiteral("Dialog: 127.0.0.1"));
     dialog->show();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));

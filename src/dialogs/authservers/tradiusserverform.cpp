@@ -1,7 +1,6 @@
 #include "tradiusserverform.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-#include "listcolumnfitter.h"
+#include "columnfit.h"
 #include "listview.h"
 #include "mainwindowcentre.h"
 #include "messagebox.h"
@@ -61,25 +58,8 @@ TRadiusServerForm::TRadiusServerForm(QWidget* owner) : TBindingDialog(owner) {
     EditForm = new TRadiusServerEditForm(*this);
     connect(EditForm, &QDialog::finished, this, [this] { EditFormClosed(); });
     RefreshButtonClick();
-    FitColumns();
+    FitDialogToColumns(this, ListView1, kMaximumInitialWidth);
     CentreOnMainWindow(this);
-}
-
-void TRadiusServerForm::FitColumns() {
-    // The titles are long and the values short: each column as wide as its
-    // title or its widest value, so that the whole list fits on the screen.
-    const QFontMetrics metrics = ListView1->fontMetrics();
-    int total = 0;
-    for (int column = 0; column < ListView1->ColumnCount(); ++column) {
-        int width = metrics.horizontalAdvance(ListView1->ColumnTitle(column));
-        for (const QString& cell : ColumnCells(column)) width = std::max(width, metrics.horizontalAdvance(cell));
-        width += ListColumnFitter::CellPadding;
-        ListView1->SetColumnWidth(column, width);
-        total += width;
-    }
-    const QMargins margins = layout()->contentsMargins();
-    const int wanted = total + 2 * ListView1->frameWidth() + margins.left() + margins.right();
-    resize(std::min(std::max(wanted, width()), kMaximumInitialWidth), sizeHint().height());
 }
 
 void TRadiusServerForm::BuildWindow() {
@@ -182,10 +162,4 @@ bool TRadiusServerForm::HasServer(const QStringList& addressKeyPorts) const {
         if (cells == addressKeyPorts) return true;
     }
     return false;
-}
-
-QStringList TRadiusServerForm::ColumnCells(int column) const {
-    QStringList cells;
-    for (int row = 0; row < ListView1->RowCount(); ++row) cells << ListView1->Cell(ListView1->Row(row), column);
-    return cells;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include "tbindingdialog.h"
 
 class ListView;
@@ -51,8 +49,6 @@ public:
 
 private:
     void BuildWindow();
-    void FitColumns();
-    QStringList ColumnCells(int column) const;
     void NoSelectionState();
     void EditFormClosed();
 };

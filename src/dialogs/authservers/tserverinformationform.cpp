@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "authserveroptions.h"
+#include "columnfit.h"
 #include "inputchecks.h"
 #include "ovaccessguard.h"
 #include "ovsnmpcodes.h"
@@ -38,6 +39,7 @@ constexpr Entry kEntries[] = {
 constexpr int kEntryColumns = 2;
 // The key may be long; the edit scrolls rather than widen the dialog.
 constexpr int kKeyEditWidth = 160;
+constexpr int kMaximumInitialWidth = 1000;
 
 constexpr TTableDialog::Layout kLayout = {.Table = kAuthServers, .KeyCount = 2, .HasEdit = true, .HasCountLabel = true};
 
@@ -58,6 +60,7 @@ TServerInformationForm::TServerInformationForm(QWidget* owner) : TTableDialog(ow
     EntryEdit(KeyItem)->setMinimumWidth(kKeyEditWidth);
     connect(ProtocolComboBox, &QComboBox::currentIndexChanged, this, [this] { ProtocolComboBoxChange(); });
     FormCreate();
+    FitDialogToColumns(this, ListView1, kMaximumInitialWidth);
 }
 
 void TServerInformationForm::ProtocolComboBoxChange() {
