@@ -178,6 +178,14 @@ TEST_F(RadiusServer, DeleteWritesDestroyAlone) {
     EXPECT_FALSE(form_->DeleteButton->isEnabled());
 }
 
+TEST_F(RadiusServer, DeleteWithoutASelectedServerAsksForOne) {
+    MessageBoxRecorder boxes;
+    form_->DeleteButtonClick();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Choose the item first.");
+    EXPECT_TRUE(Written().empty());
+}
+
 TEST_F(RadiusServer, DoubleClickOnARowEditsIt) {
     ListView* list = form_->ListView1;
     ClickRow(list, {"swRadiusServerIndex-first"});
