@@ -1,5 +1,7 @@
 #include "ciphersuites.h"
 
+#include "inputchecks.h"
+
 namespace {
 
 constexpr int kOctetDigits = 2;
@@ -11,10 +13,8 @@ int SuiteBit(int suite) { return 1 << (kNibbleBits - 1 - suite); }
 }  // namespace
 
 std::optional<CipherSuites> DecodeCipherSuites(const QString& text) {
-    if (text.size() != kOctetDigits) return std::nullopt;
-    bool ok = false;
-    const int nibble = text.left(1).toInt(&ok, 16);
-    if (!ok) return std::nullopt;
+    if (text.size() != kOctetDigits || !CheckHexText(text.left(1), 1)) return std::nullopt;
+    const int nibble = text.left(1).toInt(nullptr, 16);
     CipherSuites suites{};
     for (int suite = 0; suite < CipherSuiteCount; ++suite) suites[suite] = (nibble & SuiteBit(suite)) != 0;
     return suites;

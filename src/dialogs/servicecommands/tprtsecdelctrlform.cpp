@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <string>
 
 #include "inputchecks.h"
@@ -83,9 +82,7 @@ bool TPrtSecDelCtrlForm::CheckPort() {
 bool TPrtSecDelCtrlForm::CheckMac() {
     QLineEdit* edit = EntryEdit(MacItem);
     const QString mac = edit->text();
-    const bool valid = mac.size() >= kMacDigits && std::all_of(mac.begin(), mac.begin() + kMacDigits, [](QChar c) {
-                           return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
-                       });
+    const bool valid = CheckHexText(mac.left(kMacDigits), kMacDigits);
     if (!valid) RefuseAt(edit, QString::fromLatin1(kInvalidMac));
     return valid;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "inputchecks.h"
+
 namespace {
 
 constexpr int kWeeks = 5;
@@ -27,15 +29,11 @@ template <size_t N>
 std::optional<std::array<int, N>> Fields(const QString& hex, const std::array<int, N>& widths) {
     int total = 0;
     for (int width : widths) total += width;
-    if (hex.size() != total) return std::nullopt;
+    if (!CheckHexText(hex, total)) return std::nullopt;
     std::array<int, N> values{};
     int at = 0;
     for (size_t i = 0; i < N; ++i) {
-        bool ok = false;
-        const QString field = hex.mid(at, widths[i]);
-        values[i] = field.toInt(&ok, 16);
-        // toInt takes a sign; the octets hold digits only.
-        if (!ok || field.startsWith(u'+') || field.startsWith(u'-')) return std::nullopt;
+        values[i] = hex.mid(at, widths[i]).toInt(nullptr, 16);
         at += widths[i];
     }
     return values;

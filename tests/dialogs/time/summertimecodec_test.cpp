@@ -58,7 +58,8 @@ TEST(SummerTimeCodec, PointsOutsideTheDayOrWithoutAChoiceDoNotEncode) {
 }
 
 TEST(SummerTimeCodec, OnlyTextsOfTheRightLengthOfHexDigitsDecode) {
-    for (const char* text : {"", "0000000302", "00000003020000", "00000003020G", "0000-0030200", "+00000030200"})
+    for (const char* text : {"", "0000000302", "00000003020000", "00000003020G", "0000-0030200", "+00000030200",
+                             "000x06030200", "00 000030200"})
         EXPECT_FALSE(DecodeRepeatingPoint(QString::fromLatin1(text))) << text;
     for (const char* text : {"", "1C0217", "1C02173B00", "1C02173Z", "+C02173B"})
         EXPECT_FALSE(DecodeAnnualPoint(QString::fromLatin1(text))) << text;
