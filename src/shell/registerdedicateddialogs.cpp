@@ -18,6 +18,9 @@
 #include "tenablemethodform.h"
 #include "tloginmethodlistform.h"
 // Authentication servers.
+#include "tfrmaccserverctrl.h"
+#include "tradiusserverform.h"
+#include "tserverinformationform.h"
 // Entry tables.
 #include "tbootctrltableform.h"
 #include "tfrmagentsupportedupdatefiles.h"
@@ -42,7 +45,15 @@
 #include "tmld_snoopinggroupform.h"
 // Port lists.
 // Service commands.
+#include "tcertificatefileform.h"
+#include "tprtsecdelctrlform.h"
+#include "tsafeguardctrlform.h"
+#include "tsmtpcontrolform.h"
+#include "tsslmanagementform.h"
 // Time settings.
+#include "tfrmnetwroktime.h"
+#include "tfrmsummertime.h"
+#include "ttimerangeform.h"
 
 namespace {
 
@@ -75,6 +86,9 @@ constexpr Registration kDialogs[] = {
     {"TEnableMethodForm", Create<TEnableMethodForm>},
     {"TLoginMethodListForm", Create<TLoginMethodListForm>},
     // Authentication servers.
+    {"TRadiusServerForm", Create<TRadiusServerForm>},
+    {"TServerInformationForm", Create<TServerInformationForm>},
+    {"TfrmACCServerCtrl", Create<TfrmACCServerCtrl>},
     // Entry tables.
     {"TBOOTCtrlTableForm", Create<TBOOTCtrlTableForm>},
     {"TfrmAgentSupportedUpdateFiles", Create<TfrmAgentSupportedUpdateFiles>},
@@ -99,7 +113,15 @@ constexpr Registration kDialogs[] = {
     {"TMLD_SnoopingGroupForm", Create<TMLD_SnoopingGroupForm>},
     // Port lists.
     // Service commands.
+    {"TCertificateFileForm", Create<TCertificateFileForm>},
+    {"TPrtSecDelCtrlForm", Create<TPrtSecDelCtrlForm>},
+    {"TSMTPControlForm", Create<TSMTPControlForm>},
+    {"TSSLManagementForm", Create<TSSLManagementForm>},
+    {"TSafeguardCtrlForm", Create<TSafeguardCtrlForm>},
     // Time settings.
+    {"TTimeRangeForm", Create<TTimeRangeForm>},
+    {"TfrmNetwroktime", Create<TfrmNetwroktime>},
+    {"TfrmSummerTime", Create<TfrmSummerTime>},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "ovaccessguard.h"
 
 namespace {
@@ -36,6 +38,11 @@ QCheckBox* TIncludeChecks::Box(int item) const {
 bool TIncludeChecks::IsChecked(int item) const {
     const QCheckBox* box = Box(item);
     return box && box->isChecked();
+}
+
+bool TIncludeChecks::AnyChecked() const {
+    return std::any_of(includes_.begin(), includes_.end(),
+                       [](const Include& include) { return include.Box->isChecked(); });
 }
 
 QWidget* TIncludeChecks::FirstCheckedEmpty() const {

@@ -22,6 +22,7 @@ public:
     // nullptr for an item without a box.
     QCheckBox* Box(int item) const;
     bool IsChecked(int item) const;
+    bool AnyChecked() const;
     bool Empty() const { return includes_.empty(); }
     // The control of the first checked box (in the order added) whose edit
     // text or combo text is empty; nullptr when every checked field is filled.

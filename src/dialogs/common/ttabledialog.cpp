@@ -84,13 +84,16 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
     CheckButton = new QPushButton(QStringLiteral("Check All"), this);
     UncheckButton = new QPushButton(QStringLiteral("Clear Checks"), this);
-    for (QPushButton* button : {GetButton, AddButton, EditButton, DeleteButton, CheckButton, UncheckButton}) {
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* button :
+         {GetButton, AddButton, EditButton, DeleteButton, CheckButton, UncheckButton, CloseButton}) {
         button->setAutoDefault(false);
         commands->addWidget(button);
     }
     EditButton->setVisible(layout.HasEdit);
     CheckButton->setVisible(layout.HasCheckButtons);
     UncheckButton->setVisible(layout.HasCheckButtons);
+    CloseButton->setVisible(layout.HasCloseButton);
     commands->addStretch(1);
     CountLabel = new QLabel(QStringLiteral("0"), this);
     CountLabel->setVisible(layout.HasCountLabel);
@@ -125,6 +128,7 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
     connect(CheckButton, &QPushButton::clicked, this, [this] { CheckButtonClick(); });
     connect(UncheckButton, &QPushButton::clicked, this, [this] { UncheckButtonClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ListView1, &ListView::ItemSelected, this, [this] { ListView1Click(); });
     QAbstractItemModel* rows = ListView1->model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });

@@ -63,6 +63,7 @@ public:
         uint8_t ItemType = MVT_UMV;    // the list's item type (MVT_UMV or MVT_FMV)
         bool HasMemo = false;          // status lines and failures in a memo above the status bar
         bool PortPagesOnTabs = false;  // port pages one above the other, each on a tab of its column's caption
+        bool HasCloseButton = false;   // "Close" after the other commands
     };
 
     // One entry control of a column, in a table of them (AddEntries).
@@ -83,6 +84,7 @@ public:
     QPushButton* DeleteButton;
     QPushButton* CheckButton;    // "Check All"
     QPushButton* UncheckButton;  // "Clear Checks"
+    QPushButton* CloseButton;
     QLabel* CountLabel;
     QPlainTextEdit* Memo1 = nullptr;  // nullptr without HasMemo
     StatusBar* StatusBar1;
