@@ -23,6 +23,15 @@
 // Monitors and bridge settings.
 // Multicast.
 // Port lists.
+#include "tguestvlanform.h"
+#include "tigmprouterportsform.h"
+#include "tmulticastfilterinformationform.h"
+#include "tportmirrorform.h"
+#include "tporttrunkform.h"
+#include "ttrafficsegmentationform.h"
+#include "tunicastfilterinformationform.h"
+#include "tvlancurrenttableform.h"
+#include "tvlanstaticform.h"
 // Service commands.
 // Time settings.
 
@@ -62,6 +71,16 @@ constexpr Registration kDialogs[] = {
     // Monitors and bridge settings.
     // Multicast.
     // Port lists.
+    {"TGuestVlanForm", Create<TGuestVlanForm>},
+    {"TIGMPRouterPortsForm", Create<TIGMPRouterPortsForm>},
+    // TMLD_SnoopingRouterPortsForm waits: its menu entry is hidden, and a hidden entry cannot be chosen.
+    {"TMulticastFilterInformationForm", Create<TMulticastFilterInformationForm>},
+    {"TPortMirrorForm", Create<TPortMirrorForm>},
+    {"TPortTrunkForm", Create<TPortTrunkForm>},
+    {"TTrafficSegmentationForm", Create<TTrafficSegmentationForm>},
+    {"TUnicastFilterInformationForm", Create<TUnicastFilterInformationForm>},
+    {"TVLanCurrentTableForm", Create<TVLanCurrentTableForm>},
+    {"TVlanStaticForm", Create<TVlanStaticForm>},
     // Service commands.
     // Time settings.
 };

@@ -22,6 +22,7 @@
 #include "statusbar.h"
 #include "statuspanel.h"
 #include "tportpage.h"
+#include "tportpagetabs.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     column->addLayout(portArea_);
 
     auto* commands = new QHBoxLayout;
+    commands_ = commands;
     GetButton = new QPushButton(QStringLiteral("Refresh"), this);
     AddButton = new QPushButton(QStringLiteral("Add"), this);
     EditButton = new QPushButton(QStringLiteral("Edit"), this);
@@ -129,6 +131,11 @@ QWidget* TTableDialog::AddIncluded(QWidget* control, int item, int row, int colu
     Includes.Add(box, item, control);
     Remember(item, control);
     return control;
+}
+
+QWidget* TTableDialog::AddEntryWidget(QWidget* control, int row, int column, const QString& caption) {
+    control->setParent(EntryPanel);
+    return AddLabelled(control, -1, row, column, caption);
 }
 
 void TTableDialog::Remember(int item, QWidget* control) {
@@ -207,6 +214,25 @@ TPortPage* TTableDialog::AddPortPage(int item) {
     PortPages.push_back(page);
     Remember(item, page);
     return page;
+}
+
+TPortPage* TTableDialog::AddPortPage(int item, const QString& title) {
+    if (!PortTabs) {
+        PortTabs = new TPortPageTabs(this);
+        portArea_->addWidget(PortTabs);
+    }
+    TPortPage* page = PortTabs->AddPage(*Binding, item, title);
+    PortPages.push_back(page);
+    Remember(item, page);
+    return page;
+}
+
+QPushButton* TTableDialog::AddCommandButton(const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    // Before the stretch that keeps the count label at the right.
+    commands_->insertWidget(commands_->count() - 2, button);
+    return button;
 }
 
 QWidget* TTableDialog::EntryControl(int item) const {

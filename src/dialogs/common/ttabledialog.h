@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class StatusBar;
 class TPortPage;
+class TPortPageTabs;
 struct OvSNMPVarDef;
 
 // The dialog of one table that the generic pages cannot lay out: a list
@@ -111,6 +112,8 @@ public:
     QString EntryText(int item) const;
     TIncludeChecks Includes;
     std::vector<TPortPage*> PortPages;
+    // The tabs of the titled port pages (nullptr until the first).
+    TPortPageTabs* PortTabs = nullptr;
 
 protected:
     TTableDialog(QWidget* owner, const Layout& layout);
@@ -121,11 +124,20 @@ protected:
     QLineEdit* AddKeyEdit(const std::string& format, int row, int column, const QString& caption = {});
     QLineEdit* AddEntryEdit(int item, const std::string& format, int row, int column, const QString& caption = {});
     QComboBox* AddEntryCombo(int item, int row, int column, const QString& caption = {});
+    // A control of no column of the table (an edit of the dialog's own, a
+    // text of another binding) at (row, column) of the entry grid, with a
+    // label of caption to its left.
+    QWidget* AddEntryWidget(QWidget* control, int row, int column, const QString& caption);
     // The entries in their order, columns of them to a line of the grid;
     // an edit of a key column becomes the next key edit.
     void AddEntries(std::span<const Entry> entries, int columns);
     // The port page of a port-list item, below the entries.
     TPortPage* AddPortPage(int item);
+    // The port page of one of several port-list items of a row, under a tab
+    // of title; all such pages share one tab widget below the entries.
+    TPortPage* AddPortPage(int item, const QString& title);
+    // A further command after the others, before the count label.
+    QPushButton* AddCommandButton(const QString& caption);
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }
@@ -170,6 +182,7 @@ private:
 
     QGridLayout* entryGrid_;
     QHBoxLayout* portArea_;
+    QHBoxLayout* commands_;
     int rowStatusItem_;
     std::vector<QLineEdit*> freeTextEdits_;
     std::vector<QWidget*> controls_;  // by item
