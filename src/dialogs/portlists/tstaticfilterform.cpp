@@ -1,6 +1,7 @@
 #include "tstaticfilterform.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -8,6 +9,7 @@
 #include "messagebox.h"
 #include "ovaccessguard.h"
 #include "ovoptionlist.h"
+#include "ovsnmprequest2edits.h"
 #include "tportpage.h"
 
 namespace {
@@ -36,6 +38,11 @@ TStaticFilterForm::TStaticFilterForm(QWidget* owner, const StaticFilterTable& ta
     : TAsyncTableDialog(owner, LayoutOf(table), kBackground), table_(table) {
     VlanIdEdit = AddKeyEdit("%i{n1x4094l4}", 0, 0, QStringLiteral("VLAN ID"));
     MacEdit = AddKeyEdit("%s{l12}", 0, 1, QStringLiteral("MAC Address"));
+    // Shown, and what a write takes the receive port from: a column left out
+    // of a write must not shift the chosen row's cells into the keys.
+    ReceivePortLabel = new QLabel;
+    AddEntryWidget(ReceivePortLabel, 1, 1, QStringLiteral("Receive Port"));
+    Binding->Associate(ReceivePort, ReceivePortLabel);
     StatusComboBox = AddEntryCombo(Status, 1, 0);
     StatusComboBox->setCurrentIndex(PermanentIndex);
     PortPage = AddPortPage(Ports, QString::fromLatin1(table.PortsTitle));
@@ -46,6 +53,7 @@ TStaticFilterForm::TStaticFilterForm(QWidget* owner, const StaticFilterTable& ta
 void TStaticFilterForm::ListView1Click() {
     TAsyncTableDialog::ListView1Click();
     StatusComboBox->setEnabled(!HasSelection());
+    if (!HasSelection()) ReceivePortLabel->clear();
 }
 
 bool TStaticFilterForm::CheckEntries() {

@@ -4,6 +4,7 @@
 
 class OvOptionList;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // What tells the static unicast and multicast filters apart: their table,
@@ -33,6 +34,8 @@ public:
 
     QLineEdit* VlanIdEdit;
     QLineEdit* MacEdit;
+    // 0: the entry holds for frames received on any port.
+    QLabel* ReceivePortLabel;
     QComboBox* StatusComboBox;
     TPortPage* PortPage;
 

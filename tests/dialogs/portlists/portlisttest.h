@@ -33,8 +33,8 @@ protected:
 
     // Opens the dialog, waits for its first reads and empties the journal.
     template <typename Dialog>
-    Dialog& Open() {
-        auto* dialog = new Dialog(nullptr);
+    Dialog& Open(const std::function<Dialog*()>& create = [] { return new Dialog(nullptr); }) {
+        Dialog* dialog = create();
         Show(dialog);
         return *dialog;
     }
