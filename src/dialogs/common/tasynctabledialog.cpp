@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "listview.h"
 #include "ovaccessguard.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
@@ -57,6 +58,11 @@ void TAsyncTableDialog::ReportTo(OvSNMPRequest2Controls& binding) const {
 void TAsyncTableDialog::Watch(OvSNMPRequest2Controls& binding) {
     binding.OnGetDone = [this](OvSNMPRequest2Controls& done, const OvSNMPError&) {
         Ready.Set();
+        // Once, when the first rows are there: the user may narrow it again.
+        if (&done == Binding && !widened_ && ListView1->RowCount() > 0) {
+            widened_ = true;
+            WidenToColumns();
+        }
         GetDone(done);
     };
     binding.OnSetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError&) { Ready.Set(); };

@@ -70,4 +70,5 @@ private:
     void StartReads();
 
     const Background background_;
+    bool widened_ = false;
 };

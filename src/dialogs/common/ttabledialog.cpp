@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "inputchecks.h"
 #include "listview.h"
@@ -219,7 +223,7 @@ TPortPage* TTableDialog::AddPortPage(int item) {
 TPortPage* TTableDialog::AddPortPage(int item, const QString& title) {
     if (!PortTabs) {
         PortTabs = new TPortPageTabs(this);
-        portArea_->addWidget(PortTabs);
+        portArea_->addWidget(PortTabs, 0, Qt::AlignLeft);
     }
     TPortPage* page = PortTabs->AddPage(*Binding, item, title);
     PortPages.push_back(page);
@@ -233,6 +237,20 @@ QPushButton* TTableDialog::AddCommandButton(const QString& caption) {
     // Before the stretch that keeps the count label at the right.
     commands_->insertWidget(commands_->count() - 2, button);
     return button;
+}
+
+void TTableDialog::WidenToColumns() {
+    int columns = 0;
+    for (int column = 0; column < ListView1->ColumnCount(); ++column) columns += ListView1->ColumnWidth(column);
+    // Everything around the viewport stays: frames, margins, the vertical scroll bar.
+    const int around = width() - ListView1->viewport()->width() + ListView1->verticalScrollBar()->sizeHint().width();
+    const QRect screenArea = screen()->availableGeometry();
+    const int wanted = std::min(columns + around, screenArea.width());
+    if (wanted <= width()) return;
+    resize(wanted, height());
+    // Wider to the right as far as the screen goes, then to the left.
+    if (frameGeometry().right() > screenArea.right())
+        move(std::max(screenArea.left(), screenArea.right() - frameGeometry().width() + 1), y());
 }
 
 QWidget* TTableDialog::EntryControl(int item) const {

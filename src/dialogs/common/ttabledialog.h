@@ -138,6 +138,9 @@ protected:
     TPortPage* AddPortPage(int item, const QString& title);
     // A further command after the others, before the count label.
     QPushButton* AddCommandButton(const QString& caption);
+    // Widens the dialog, as far as the screen allows, until the list view
+    // shows every column of the rows it has; never narrows it.
+    void WidenToColumns();
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }

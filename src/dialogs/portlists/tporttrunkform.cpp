@@ -36,6 +36,9 @@ const char* const kMasterNotMember = "Master port must be checked.";
 const char* const kTooManyMembers = "The trunk member can't over eight!";
 const char* const kTooFewMembers = "You must choose at least two members!";
 
+// Room for a unit or port number.
+constexpr int kNumberEditWidth = 60;
+
 }  // namespace
 
 TPortTrunkForm::TPortTrunkForm(QWidget* owner) : TTableDialog(owner, kLayout), Units(ModuleStackUnits()) {
@@ -45,6 +48,7 @@ TPortTrunkForm::TPortTrunkForm(QWidget* owner) : TTableDialog(owner, kLayout), U
     AddEntryWidget(UnitEdit, 1, 0, QStringLiteral("Unit"));
     PortEdit = new QLineEdit;
     AddEntryWidget(PortEdit, 2, 0, QStringLiteral("Port"));
+    for (QLineEdit* edit : {UnitEdit, PortEdit}) edit->setMaximumWidth(kNumberEditWidth);
     DigitsOnlyKeys::Install(UnitEdit);
     DigitsOnlyKeys::Install(PortEdit);
     TypeComboBox = AddEntryCombo(TrunkType, 0, 1);

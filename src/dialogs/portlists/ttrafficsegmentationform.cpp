@@ -27,6 +27,9 @@ constexpr TAsyncTableDialog::Background kBackground = {.Status = TAsyncTableDial
                                                        .RefreshNotComplete = kNotComplete,
                                                        .WriteNotComplete = kNotComplete};
 
+// Room for a unit or port number.
+constexpr int kNumberEditWidth = 60;
+
 }  // namespace
 
 TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner) : TAsyncTableDialog(owner, kLayout, kBackground) {
@@ -39,6 +42,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner) : TAsyncTable
     PortEdit = new QLineEdit;
     PortEdit->setReadOnly(true);
     AddEntryWidget(PortEdit, 0, 2, QStringLiteral("Port of Unit"));
+    for (QLineEdit* edit : {UnitEdit, PortEdit}) edit->setMaximumWidth(kNumberEditWidth);
     ForwardPortPage = AddPortPage(ForwardPorts, QStringLiteral("Forward Ports"));
     AddButton->hide();
     DeleteButton->hide();
