@@ -140,17 +140,19 @@ void DataFileParser::ParseObject(const std::vector<std::string>& tokens) {
 void DataFileParser::BeginTable(const std::vector<std::string>& tokens) {
     if (inTable_) throw std::invalid_argument("table inside a table");
     if (tokens.size() < 2 || tokens.size() % 2 != 0)
-        throw std::invalid_argument("expected: table ENTRY-OID [index N] [rowstatus COLUMN]");
+        throw std::invalid_argument("expected: table ENTRY-OID [index N] [rowstatus|staticstatus COLUMN]");
     table_ = MibTable{};
     table_.entry = OidText::Parse(tokens[1]);
     columnOrder_.clear();
     for (size_t i = 2; i < tokens.size(); i += 2) {
         if (tokens[i] == "index")
             table_.indexLength = ParseCount(tokens[i + 1]);
-        else if (tokens[i] == "rowstatus")
+        else if (tokens[i] == "rowstatus" || tokens[i] == "staticstatus") {
             table_.rowStatusColumn = static_cast<uint32_t>(ParseCount(tokens[i + 1]));
-        else
+            table_.statusKind = tokens[i] == "rowstatus" ? StatusKind::RowStatus : StatusKind::StaticStatus;
+        } else {
             throw std::invalid_argument("unknown table option " + tokens[i]);
+        }
     }
     inTable_ = true;
     store_.AddTable(table_);

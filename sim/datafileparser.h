@@ -8,7 +8,7 @@
 // Reads the switch's data files into a MibStore. A file is line based:
 //
 //   OID KIND ACCESS VALUE            one object (a scalar's OID ends in .0)
-//   table ENTRY-OID [index N] [rowstatus COLUMN]
+//   table ENTRY-OID [index N] [rowstatus|staticstatus COLUMN]
 //   column COLUMN KIND ACCESS TEMPLATE
 //   rows PATTERN...                  rows made from the column templates
 //   row INDEX VALUE...               a row with values in column order ("-": template)

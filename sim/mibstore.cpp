@@ -16,6 +16,13 @@ enum RowStatusValue : int64_t {
     Destroy = 6,
 };
 
+// The states of an 802.1Q static entry.
+enum StaticStatusValue : int64_t {
+    StaticOther = 1,
+    StaticInvalid = 2,
+    StaticDeleteOnTimeout = 5,
+};
+
 constexpr size_t kRootLength = 7;
 
 Oid CellOid(const MibTable& table, uint32_t column, const Oid& index) {
@@ -157,10 +164,17 @@ void MibStore::EraseRow(const MibTable& table, const Oid& index) {
 
 bool MibStore::PduCreatesRow(const RowAddress& at, const std::vector<SetBinding>& pdu) const {
     const Oid status = CellOid(*at.table, at.table->rowStatusColumn, at.index);
-    return std::any_of(pdu.begin(), pdu.end(), [&status](const SetBinding& binding) {
-        return binding.first == status && binding.second.type == SimType::Integer &&
-               (binding.second.number == CreateAndGo || binding.second.number == CreateAndWait);
+    const bool isStatic = at.table->statusKind == StatusKind::StaticStatus;
+    return std::any_of(pdu.begin(), pdu.end(), [&status, isStatic](const SetBinding& binding) {
+        if (binding.first != status || binding.second.type != SimType::Integer) return false;
+        const int64_t state = binding.second.number;
+        if (isStatic) return state != StaticInvalid && state >= StaticOther && state <= StaticDeleteOnTimeout;
+        return state == CreateAndGo || state == CreateAndWait;
     });
+}
+
+SetStatus MibStore::CheckStaticStatus(const SimValue& value) const {
+    return value.number >= StaticOther && value.number <= StaticDeleteOnTimeout ? SetOk : WrongValue;
 }
 
 SetStatus MibStore::CheckRowStatus(const RowAddress& at, const SimValue& value,
@@ -201,15 +215,19 @@ SetStatus MibStore::CheckNewCell(const RowAddress& at, const SimValue& value,
 SetStatus MibStore::CheckSet(const Oid& oid, const SimValue& value, const std::vector<SetBinding>& pdu) const {
     const RowAddress at = Locate(oid);
     const bool isStatus = at.table && at.column == at.table->rowStatusColumn;
+    const bool isStatic = at.table && at.table->statusKind == StatusKind::StaticStatus;
     if (const MibCell* cell = Find(oid)) {
         if (!cell->writable) return NotWritable;
         if (value.type != cell->value.type) return WrongType;
-        return isStatus ? CheckRowStatus(at, value, pdu) : SetOk;
+        if (!isStatus) return SetOk;
+        return isStatic ? CheckStaticStatus(value) : CheckRowStatus(at, value, pdu);
     }
     if (!at.table) return NoCreation;
     if (isStatus) {
         if (value.type != SimType::Integer) return WrongType;
-        if (value.number == Destroy) return SetOk;  // destroying what is not there changes nothing
+        // Removing what is not there changes nothing; any other static state adds the row.
+        if (isStatic) return CheckStaticStatus(value);
+        if (value.number == Destroy) return SetOk;
         return CheckRowStatus(at, value, pdu);
     }
     try {
@@ -223,12 +241,13 @@ void MibStore::ApplySet(const Oid& oid, const SimValue& value) {
     const RowAddress at = Locate(oid);
     SimValue stored = value;
     if (at.table && at.column == at.table->rowStatusColumn) {
-        if (value.number == Destroy) {
-            EraseRow(*at.table, at.index);
-            return;
+        if (at.table->statusKind == StatusKind::StaticStatus) {
+            if (value.number == StaticInvalid) return EraseRow(*at.table, at.index);
+        } else {
+            if (value.number == Destroy) return EraseRow(*at.table, at.index);
+            if (value.number == CreateAndGo) stored.number = Active;
+            if (value.number == CreateAndWait) stored.number = NotInService;
         }
-        if (value.number == CreateAndGo) stored.number = Active;
-        if (value.number == CreateAndWait) stored.number = NotInService;
     }
     if (!Find(oid) && at.table)
         for (auto& [cellOid, cell] : BuildRow(*at.table, at.index, {})) cells_.emplace(cellOid, std::move(cell));

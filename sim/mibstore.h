@@ -18,12 +18,18 @@ struct MibColumn {
     std::string valueTemplate;
 };
 
+// How a table's status column adds and removes rows: a RowStatus
+// (createAndGo or createAndWait adds, destroy removes), or the status of the
+// static tables of 802.1Q (any state but invalid adds, invalid removes).
+enum class StatusKind { RowStatus, StaticStatus };
+
 // A conceptual table as far as writes need it: its entry OID, the number of
-// index arcs (0 for any), the RowStatus column (0 for none) and its columns.
+// index arcs (0 for any), the status column (0 for none) and its columns.
 struct MibTable {
     Oid entry;
     size_t indexLength = 1;
     uint32_t rowStatusColumn = 0;
+    StatusKind statusKind = StatusKind::RowStatus;
     std::map<uint32_t, MibColumn> columns;
 };
 
@@ -91,6 +97,7 @@ private:
                                     const std::map<uint32_t, std::string>& given) const;
     void EraseRow(const MibTable& table, const Oid& index);
     SetStatus CheckRowStatus(const RowAddress& at, const SimValue& value, const std::vector<SetBinding>& pdu) const;
+    SetStatus CheckStaticStatus(const SimValue& value) const;
     SetStatus CheckNewCell(const RowAddress& at, const SimValue& value, const std::vector<SetBinding>& pdu) const;
     bool PduCreatesRow(const RowAddress& at, const std::vector<SetBinding>& pdu) const;
 

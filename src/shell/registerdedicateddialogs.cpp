@@ -44,6 +44,15 @@
 #include "tismvlanform.h"
 #include "tmld_snoopinggroupform.h"
 // Port lists.
+#include "tguestvlanform.h"
+#include "tigmprouterportsform.h"
+#include "tmulticastfilterinformationform.h"
+#include "tportmirrorform.h"
+#include "tporttrunkform.h"
+#include "ttrafficsegmentationform.h"
+#include "tunicastfilterinformationform.h"
+#include "tvlancurrenttableform.h"
+#include "tvlanstaticform.h"
 // Service commands.
 #include "tcertificatefileform.h"
 #include "tprtsecdelctrlform.h"
@@ -112,6 +121,16 @@ constexpr Registration kDialogs[] = {
     {"TISMVLANForm", Create<TISMVLANForm>},
     {"TMLD_SnoopingGroupForm", Create<TMLD_SnoopingGroupForm>},
     // Port lists.
+    {"TGuestVlanForm", Create<TGuestVlanForm>},
+    {"TIGMPRouterPortsForm", Create<TIGMPRouterPortsForm>},
+    // TMLD_SnoopingRouterPortsForm waits: its menu entry is hidden, and a hidden entry cannot be chosen.
+    {"TMulticastFilterInformationForm", Create<TMulticastFilterInformationForm>},
+    {"TPortMirrorForm", Create<TPortMirrorForm>},
+    {"TPortTrunkForm", Create<TPortTrunkForm>},
+    {"TTrafficSegmentationForm", Create<TTrafficSegmentationForm>},
+    {"TUnicastFilterInformationForm", Create<TUnicastFilterInformationForm>},
+    {"TVLanCurrentTableForm", Create<TVLanCurrentTableForm>},
+    {"TVlanStaticForm", Create<TVlanStaticForm>},
     // Service commands.
     {"TCertificateFileForm", Create<TCertificateFileForm>},
     {"TPrtSecDelCtrlForm", Create<TPrtSecDelCtrlForm>},

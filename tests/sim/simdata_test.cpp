@@ -192,6 +192,36 @@ TEST_F(MibStoreSet, DestroyRemovesTheRowAndTakesNoOtherColumn) {
     EXPECT_EQ(store.Find(OidText::Parse("{vendor}.5.1.3.1")), nullptr);
 }
 
+// The static tables of 802.1Q: a state other than invalid adds a row, invalid removes it.
+TEST(MibStoreStaticStatus, AddsARowForAnyStateButInvalidWhichRemovesIt) {
+    MibStore store;
+    DataFileParser(store).ParseText(R"(
+table {vendor}.7.1 index 2 staticstatus 4
+  column 3 hex rw 00
+  column 4 integer rw 3
+  row 1.5 80 3
+end
+)",
+                                    "inline");
+    const auto set = [&store](const std::vector<SetBinding>& pdu) {
+        for (const auto& [oid, value] : pdu)
+            if (const SetStatus status = store.CheckSet(oid, value, pdu); status != SetOk) return status;
+        for (const auto& [oid, value] : pdu) store.ApplySet(oid, value);
+        return SetOk;
+    };
+    const Oid ports = OidText::Parse("{vendor}.7.1.3.1.9"), status = OidText::Parse("{vendor}.7.1.4.1.9");
+    EXPECT_EQ(set({{ports, SimValue::Octets("\x40")}}), InconsistentName) << "a new row needs its state";
+    EXPECT_EQ(set({{status, SimValue::Integer(6)}}), WrongValue) << "no RowStatus values";
+    EXPECT_EQ(set({{ports, SimValue::Octets("\x40")}, {status, SimValue::Integer(3)}}), SetOk);
+    EXPECT_EQ(store.Find(ports)->value, SimValue::Octets("\x40"));
+    EXPECT_EQ(store.Find(status)->value, SimValue::Integer(3));
+    EXPECT_EQ(set({{status, SimValue::Integer(2)}}), SetOk);
+    EXPECT_EQ(store.Find(ports), nullptr);
+    EXPECT_EQ(store.Find(status), nullptr);
+    EXPECT_EQ(set({{status, SimValue::Integer(2)}}), SetOk) << "removing nothing";
+    EXPECT_NE(store.Find(OidText::Parse("{vendor}.7.1.3.1.5")), nullptr) << "other rows stay";
+}
+
 TEST(MibStore, RegistersOneRootPerTopLevelArc) {
     MibStore store;
     DataFileParser(store).ParseText(R"(

@@ -35,3 +35,14 @@ bool TPortPage::AnyChecked() const {
     return std::any_of(PortPanel->PortBoxes.begin(), PortPanel->PortBoxes.end(),
                        [](const QCheckBox* box) { return box->isChecked(); });
 }
+
+QCheckBox* TPortPage::PortBox(int n) const { return PortPanel->PortBoxes.at(static_cast<size_t>(n - 1)); }
+
+std::vector<int> TPortPage::CheckedPorts() const {
+    std::vector<int> ports;
+    for (size_t k = 0; k < PortPanel->PortBoxes.size(); ++k)
+        if (PortPanel->PortBoxes[k]->isChecked()) ports.push_back(static_cast<int>(k) + 1);
+    return ports;
+}
+
+void TPortPage::SetReadOnly(bool readOnly) { PortPanel->setEnabled(!readOnly); }

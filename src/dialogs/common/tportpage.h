@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class OvSNMPRequest2Edits;
+class QCheckBox;
 class TPortUitForm;
 
 // The page of a dialog that shows one port-list column: a port selection
@@ -25,4 +28,10 @@ public:
 
     void ClearAll();
     bool AnyChecked() const;
+    // The box of port n (1 to 64).
+    QCheckBox* PortBox(int n) const;
+    // The ports whose boxes are checked, in port order.
+    std::vector<int> CheckedPorts() const;
+    // A list that the switch keeps itself: shown, not changed by the user.
+    void SetReadOnly(bool readOnly);
 };

@@ -9,8 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "endrunningoperation.h"
 #include "inputchecks.h"
@@ -25,6 +29,7 @@
 #include "statusbar.h"
 #include "statuspanel.h"
 #include "tportpage.h"
+#include "tportpagetabs.h"
 
 namespace {
 
@@ -162,6 +167,11 @@ QWidget* TTableDialog::AddIncluded(QWidget* control, int item, int row, int colu
     return control;
 }
 
+QWidget* TTableDialog::AddEntryWidget(QWidget* control, int row, int column, const QString& caption) {
+    control->setParent(EntryPanel);
+    return AddLabelled(control, -1, row, column, caption);
+}
+
 void TTableDialog::Remember(int item, QWidget* control) {
     if (item >= 0 && item < static_cast<int>(controls_.size())) controls_[static_cast<size_t>(item)] = control;
 }
@@ -249,6 +259,31 @@ TPortPage* TTableDialog::AddPortPage(int item) {
     PortPages.push_back(page);
     Remember(item, page);
     return page;
+}
+
+TPortPage* TTableDialog::AddPortPage(int item, const QString& title) {
+    if (!PortTabs) {
+        PortTabs = new TPortPageTabs(this);
+        portArea_->addWidget(PortTabs, 0, Qt::AlignLeft);
+    }
+    TPortPage* page = PortTabs->AddPage(*Binding, item, title);
+    PortPages.push_back(page);
+    Remember(item, page);
+    return page;
+}
+
+void TTableDialog::WidenToColumns() {
+    int columns = 0;
+    for (int column = 0; column < ListView1->ColumnCount(); ++column) columns += ListView1->ColumnWidth(column);
+    // Everything around the viewport stays: frames, margins, the vertical scroll bar.
+    const int around = width() - ListView1->viewport()->width() + ListView1->verticalScrollBar()->sizeHint().width();
+    const QRect screenArea = screen()->availableGeometry();
+    const int wanted = std::min(columns + around, screenArea.width());
+    if (wanted <= width()) return;
+    resize(wanted, height());
+    // Wider to the right as far as the screen goes, then to the left.
+    if (frameGeometry().right() > screenArea.right())
+        move(std::max(screenArea.left(), screenArea.right() - frameGeometry().width() + 1), y());
 }
 
 QWidget* TTableDialog::EntryControl(int item) const {

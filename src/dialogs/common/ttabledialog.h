@@ -26,6 +26,7 @@ class QPushButton;
 class QTabWidget;
 class StatusBar;
 class TPortPage;
+class TPortPageTabs;
 struct OvSNMPVarDef;
 
 // The dialog of one table that the generic pages cannot lay out: a list
@@ -125,6 +126,8 @@ public:
     QString EntryText(int item) const;
     TIncludeChecks Includes;
     std::vector<TPortPage*> PortPages;
+    // The tabs of the titled port pages (nullptr until the first).
+    TPortPageTabs* PortTabs = nullptr;
 
 protected:
     TTableDialog(QWidget* owner, const Layout& layout);
@@ -135,6 +138,10 @@ protected:
     QLineEdit* AddKeyEdit(const std::string& format, int row, int column, const QString& caption = {});
     QLineEdit* AddEntryEdit(int item, const std::string& format, int row, int column, const QString& caption = {});
     QComboBox* AddEntryCombo(int item, int row, int column, const QString& caption = {});
+    // A control of no column of the table (an edit of the dialog's own, a
+    // text of another binding) at (row, column) of the entry grid, with a
+    // label of caption to its left.
+    QWidget* AddEntryWidget(QWidget* control, int row, int column, const QString& caption);
     // The entries in their order, columns of them to a line of the grid;
     // an edit of a key column becomes the next key edit.
     void AddEntries(std::span<const Entry> entries, int columns);
@@ -143,6 +150,12 @@ protected:
     TPortPage* AddPortPage(int item);
     // A command of the dialog's own, after the others.
     QPushButton* AddCommand(const QString& caption);
+    // The port page of one of several port-list items of a row, under a tab
+    // of title; all such pages share one tab widget below the entries.
+    TPortPage* AddPortPage(int item, const QString& title);
+    // Widens the dialog, as far as the screen allows, until the list view
+    // shows every column of the rows it has; never narrows it.
+    void WidenToColumns();
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }

@@ -26,7 +26,7 @@ constexpr OvSNMPVarDef kPortSecurityDelete[] = {
 };
 
 // An integer from 0 to the highest port number of the stack.
-const std::string kPortFormat = "%i{n0x" + std::to_string(MaxPortNumber) + "l3}";
+const std::string kPortFormat = "%i{n0x" + std::to_string(MaxStackPortNumber) + "l3}";
 
 constexpr TScalarDialog::Layout kLayout = {.Table = kPortSecurityDelete, .Status = TScalarDialog::StatusPlace::Panel};
 
@@ -69,10 +69,10 @@ void TPrtSecDelCtrlForm::RefreshButtonClick() {
 bool TPrtSecDelCtrlForm::CheckPort() {
     const UnitPort port = {NumberIn(UnitEdit), NumberIn(PortEdit)};
     if (IsPortOfStack(port, Units)) {
-        EntryEdit(PortItem)->setText(QString::number(PortNumberOf(port)));
+        EntryEdit(PortItem)->setText(QString::number(StackPortNumber(port)));
         return true;
     }
-    const bool unitValid = port.Unit >= 1 && port.Unit <= MaxUnits;
+    const bool unitValid = port.Unit >= 1 && port.Unit <= MaxStackUnits;
     UnitEdit->setText(QStringLiteral("0"));
     PortEdit->setText(QStringLiteral("0"));
     RefuseAt(unitValid ? PortEdit : UnitEdit, QString::fromLatin1(kInvalidPort));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "portnumbering.h"
 #include "tscalardialog.h"
+#include "unitportnumbers.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "portnumbering.h"
+#include "unitportnumbers.h"
 
 namespace {
 
-TEST(PortNumbering, EachUnitHasSixtyFourNumbers) {
+TEST(UnitPortNumbers, EachUnitHasSixtyFourNumbers) {
     const struct {
         UnitPort port;
         int number;
     } cases[] = {{{1, 1}, 1}, {{1, 28}, 28}, {{1, 64}, 64}, {{2, 1}, 65}, {{2, 6}, 70}, {{12, 64}, 768}};
     for (const auto& c : cases) {
-        EXPECT_EQ(PortNumberOf(c.port), c.number) << c.number;
+        EXPECT_EQ(StackPortNumber(c.port), c.number) << c.number;
         EXPECT_EQ(UnitPortOf(c.number), c.port) << c.number;
     }
     EXPECT_EQ(UnitPortOf(0), (UnitPort{0, 0}));
 }
 
-TEST(PortNumbering, APortOfTheStackIsOneItsUnitHas) {
+TEST(UnitPortNumbers, APortOfTheStackIsOneItsUnitHas) {
     const UnitPortCounts counts = {{1, 28}};
     const struct {
         UnitPort port;
