@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kStatusBarHeight = 20;
 constexpr int kStatusPanelWidth = 50;
+// The longest refusal of the settings in sight in the status bar.
+constexpr int kMinimumWidth = 440;
 
 StatusBar* NewStatusBar(QWidget* parent) {
     auto* bar = new StatusBar(parent);
@@ -48,6 +50,8 @@ TSpanningTreeDialog::TSpanningTreeDialog(QWidget* owner) : TBindingDialog(owner)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 0);
     Entries = new QGridLayout;
+    // Controls keep their own width; the room left stays on the right.
+    Entries->setColumnStretch(2, 1);
     column->addLayout(Entries);
     column->addStretch(1);
     commands_ = new QHBoxLayout;
@@ -58,6 +62,7 @@ TSpanningTreeDialog::TSpanningTreeDialog(QWidget* owner) : TBindingDialog(owner)
     lblState = new QLabel(this);
     StateBinding = NewBinding(StateTable);
     StateBinding->Associate(0, lblState);
+    setMinimumWidth(kMinimumWidth);
     CentreOnMainWindow(this);
 }
 

@@ -33,13 +33,14 @@ constexpr OvSNMPVarDef kPortVlanTable[] = {
 enum PortVlanItem { Port, Pvid, AcceptableFrameTypes, IngressFiltering, GvrpStatus };
 // A VLAN ID, as the switch takes it.
 constexpr const char* kPvidFormat = "%i{n1x4094l4}";
+constexpr int kListWidth = 640;
 constexpr int kListHeight = 240;
 
 }  // namespace
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner) : TMemoDialog(owner) {
     ListView1 = new ListView(this);
-    ListView1->setMinimumHeight(kListHeight);
+    ListView1->setMinimumSize(kListWidth, kListHeight);
     Content->addWidget(ListView1, 1);
     Binding = NewBinding(kPortVlanTable, MVT_FMV, 1, OvSNMPRequest2Controls::Asynchronous);
     Binding->BindListView(ListView1, true);
