@@ -37,7 +37,8 @@ protected:
 
     explicit TSpanningTreeDialog(QWidget* owner);
 
-    // A synchronous binding owned by the dialog, reporting to status panel 0.
+    // A binding of scalars owned by the dialog, reporting to status panel 0;
+    // synchronous (mode 0) unless mode says otherwise.
     OvSNMPRequest2Edits* NewBinding(const OvSNMPVarDef* table, uint8_t mode = 0);
     QPushButton* AddCommand(const QString& caption);
     void ShowMessage(const QString& text);

@@ -102,7 +102,6 @@ TSTP_Info::TSTP_Info(QWidget* owner) : TSpanningTreeDialog(owner) {
         Entries->addWidget(caption, kStateRow + 1 + item, 0);
         Entries->addWidget(control, kStateRow + 1 + item, 1);
     };
-    // The version first: a read shows it before the hello time it decides on.
     for (const SettingCombo& combo : kSettingCombos) {
         this->*combo.Combo = new QComboBox(this);
         place(combo.Item, this->*combo.Combo);
