@@ -38,6 +38,16 @@
 #include "tlldpportconfigform.h"
 #include "tlldpremoteform.h"
 // Monitors and bridge settings.
+#include "taggregatorporttableform.h"
+#include "tdiagnosticsinformationform.h"
+#include "tdot3controlform.h"
+#include "tdot3pauseform.h"
+#include "tmacstatistictableform.h"
+#include "tportcapabilities8021dform.h"
+#include "tspanningtreealgorithmform.h"
+#include "tstp_info.h"
+#include "tvlangeneralinfoform.h"
+#include "tvlanportinfomationform.h"
 // Multicast.
 #include "tigmpmulticastvlanform.h"
 #include "tigmpsnoopingcleardnyipmultform.h"
@@ -115,6 +125,16 @@ constexpr Registration kDialogs[] = {
     {"TLLDPPortConfigForm", Create<TLLDPPortConfigForm>},
     {"TLLDPRemoteForm", Create<TLLDPRemoteForm>},
     // Monitors and bridge settings.
+    {"TAggregatorPortTableForm", Create<TAggregatorPortTableForm>},
+    {"TDiagnosticsInformationForm", Create<TDiagnosticsInformationForm>},
+    {"Tdot3ControlForm", Create<Tdot3ControlForm>},
+    {"Tdot3PauseForm", Create<Tdot3PauseForm>},
+    {"TMacStatisticTableForm", Create<TMacStatisticTableForm>},
+    {"TPortCapabilities8021dForm", Create<TPortCapabilities8021dForm>},
+    {"TSpanningTreeAlgorithmForm", Create<TSpanningTreeAlgorithmForm>},
+    {"TSTP_Info", Create<TSTP_Info>},
+    {"TVLanGeneralInfoForm", Create<TVLanGeneralInfoForm>},
+    {"TVLanPortInfomationForm", Create<TVLanPortInfomationForm>},
     // Multicast.
     {"TIGMPMulticastVlanForm", Create<TIGMPMulticastVlanForm>},
     {"TIGMPSnoopingClearDnyIpMultForm", Create<TIGMPSnoopingClearDnyIpMultForm>},
