@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class TempDir;
 
 enum class SnmpVersion { V1, V2c, V3 };
 const char* VersionName(SnmpVersion version);
+inline void PrintTo(SnmpVersion version, std::ostream* out) { *out << VersionName(version); }
 
 // An SNMPv3 user of the agent, with the protocol codes as the station's
 // file counts them (from 0: 1 MD5, 2 SHA; 1 DES).
