@@ -28,8 +28,21 @@ void TMibToolBinding::BeforeGet() {
         const ListItem selected = ListView->Selected();
         selectedKey_ = selected ? RowKey(*ListView, selected, Request.List.KeyCount) : QString();
         scrollValue_ = ListView->verticalScrollBar()->value();
+        if (ListView->RowCount() > 0) Freeze();
     }
     OvSNMPRequest2Edits::BeforeGet();
+}
+
+// A table read again at an interval would flash empty each time.
+void TMibToolBinding::Freeze() {
+    ListView->setUpdatesEnabled(false);
+    frozen_ = true;
+}
+
+void TMibToolBinding::Thaw() {
+    if (!frozen_) return;
+    frozen_ = false;
+    if (ListView) ListView->setUpdatesEnabled(true);
 }
 
 void TMibToolBinding::ShowValues() {
@@ -65,6 +78,7 @@ void TMibToolBinding::AfterGet() {
                 break;
             }
     ListView->verticalScrollBar()->setValue(scrollValue_);
+    Thaw();
 }
 
 int TMibToolBinding::MissingScalar(const OvSNMPError& record) const {
@@ -79,6 +93,7 @@ int TMibToolBinding::MissingScalar(const OvSNMPError& record) const {
 }
 
 void TMibToolBinding::GetFailed(const OvSNMPError& record) {
+    Thaw();
     const int missing = MissingScalar(record);
     if (missing < 0 || Mode != Asynchronous) return OvSNMPRequest2Edits::GetFailed(record);
     OvSNMPVarItem& item = Request.List.Item(missing);

@@ -11,17 +11,18 @@
 
 // The binding of a tool page. Besides what every page binding does, it
 // fills in the rate items of a counter page (see RateItems) from the
-// readings before, keeps the selected row and the scroll position of a
-// table that is read again, and reads a scalar group on which an SNMPv1
-// agent answers no-such-name again without the missing object, which
-// shows "(NULL)" as it does over SNMPv2c.
+// readings before; shows a table that is read again only once it is read
+// whole, at the same selected row and scroll position; and reads a scalar
+// group on which an SNMPv1 agent answers no-such-name again without the
+// missing object, which shows "(NULL)" as it does over SNMPv2c.
 class TMibToolBinding : public OvSNMPRequest2Edits {
 public:
     using Clock = std::chrono::steady_clock;
 
     explicit TMibToolBinding(QWidget* owner);
 
-    // A table read again keeps its selected row and scroll position.
+    // A table read again keeps showing its rows until the new ones are in,
+    // and keeps its selected row and scroll position.
     bool KeepPlace = false;
     // The clock the rates are reckoned with; tests replace it.
     std::function<Clock::time_point()> Now = [] { return Clock::now(); };
@@ -40,6 +41,8 @@ private:
         Clock::time_point At;
     };
     void FillRates();
+    void Freeze();
+    void Thaw();
     // The item of a scalar group that an SNMPv1 agent has not, or -1.
     int MissingScalar(const OvSNMPError& record) const;
 
@@ -47,6 +50,7 @@ private:
     QString selectedKey_;
     int scrollValue_ = 0;
     bool rereading_ = false;
+    bool frozen_ = false;
     // Gone with the binding: a read again that is still queued then never runs.
     QObject queue_;
 };

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTabWidget>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "listview.h"
+#include "messageboxrecorder.h"
 #include "mibtooltest.h"
 #include "ovboundedwait.h"
 #include "simswitchtest.h"
+#include "tctrlbtnpanel.h"
+#include "tlistviewpanel.h"
 #include "tmibtoolbinding.h"
+#include "tsnmplistviewpanel.h"
 
 namespace {
 
@@ -176,3 +184,44 @@ TEST_F(EtherLikeStatisticsOnTheSwitch, ShowEveryColumnOfEveryPortAndTheRatesOfTh
 }
 
 }  // namespace
+
+// Rows go as their MIB says: an ARP entry by writing invalid to its type,
+// an RMON entry by writing invalid to its status.
+class ToolTablesOnTheSwitch : public SimSwitchTest {};
+
+TEST_F(ToolTablesOnTheSwitch, DeleteWritesTheValueThatRemovesARow) {
+    struct DeleteCase {
+        const char* page;
+        int section;
+        int row;
+        const char* oid;
+        const char* value;
+    };
+    const DeleteCase cases[] = {
+        {"/TMIB_ARP", 0, 1, "1.3.6.1.2.1.4.22.1.4.1.10.90.90.20", "2"},
+        {"/TRmon_AlarmEvent", 0, 1, "1.3.6.1.2.1.16.3.1.1.12.2", "4"},
+        {"/TRmon_AlarmEvent", 1, 0, "1.3.6.1.2.1.16.9.1.1.7.1", "4"},
+        {"/TRmon_History", 0, 2, "1.3.6.1.2.1.16.2.1.1.7.3", "4"},
+    };
+    const Station station(dir_, switch_.Port(), SnmpVersion::V2c, {});
+    for (const DeleteCase& c : cases) {
+        OpenedPage page(station, c.page);
+        ASSERT_EQ(page.Status(), 0) << c.page;
+        ASSERT_TRUE(page.ReadAll()) << c.page;
+        page.Window()->Tabs->setCurrentIndex(c.section);
+        auto* table = qobject_cast<TSNMPListViewPanel*>(page.Section(c.section).Panel);
+        ASSERT_NE(table, nullptr) << c.page;
+        EXPECT_TRUE(table->ButtonPanel->DeleteButton->isVisibleTo(table)) << c.page;
+        table->ListPanel->List->SelectRow(c.row);
+        switch_.ClearJournal();
+        MessageBoxRecorder boxes(MessageBox::Answer::Yes);
+        table->DeleteRow();
+        ASSERT_EQ(boxes.Count(), 1) << c.page;
+        const std::vector<SimJournalEntry> sets = Sets();
+        ASSERT_EQ(sets.size(), 1u) << c.page;
+        ASSERT_EQ(sets[0].varbinds.size(), 1u) << c.page;
+        EXPECT_EQ(sets[0].varbinds[0].oid, c.oid) << c.page;
+        EXPECT_EQ(sets[0].varbinds[0].type, "INTEGER") << c.page;
+        EXPECT_EQ(sets[0].varbinds[0].value, c.value) << c.page;
+    }
+}

@@ -108,6 +108,7 @@ TEST_F(CounterRates, ATableReadAgainKeepsItsSelectedRowAndScrollPosition) {
     EXPECT_EQ(list->Cell(list->Selected(), 0), selected);
     EXPECT_EQ(list->verticalScrollBar()->value(), scroll);
     EXPECT_EQ(list->Cell(list->Row(0), 0), "28") << "still sorted";
+    EXPECT_TRUE(list->updatesEnabled());
 }
 
 // A scalar group shows each rate in a second column beside its counter,
