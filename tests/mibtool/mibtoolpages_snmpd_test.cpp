@@ -14,7 +14,7 @@ namespace {
 // Net-SNMP's agent serves this machine's system, interfaces, IP, ICMP, UDP
 // and SNMP groups and none of RMON, the bridge or the ENTITY-MIB: every
 // page still reads, and shows what the agent has.
-class ToolPagesOnSnmpd : public ::testing::TestWithParam<SnmpVersion> {
+class SnmpdToolTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { agent_ = new SnmpdAgent; }
     static void TearDownTestSuite() {
@@ -27,8 +27,8 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(previous_); }
 
-    Station MakeStation() const {
-        return Station(dir_, agent_->Port(), GetParam(),
+    Station MakeStation(SnmpVersion version) const {
+        return Station(dir_, agent_->Port(), version,
                        {"md5des", 1, SnmpdAgent::AuthPassword, 1, SnmpdAgent::PrivPassword});
     }
 
@@ -37,7 +37,12 @@ protected:
     std::filesystem::path previous_;
 };
 
-SnmpdAgent* ToolPagesOnSnmpd::agent_ = nullptr;
+SnmpdAgent* SnmpdToolTest::agent_ = nullptr;
+
+class ToolPagesOnSnmpd : public SnmpdToolTest, public ::testing::WithParamInterface<SnmpVersion> {
+protected:
+    Station MakeStation() const { return SnmpdToolTest::MakeStation(GetParam()); }
+};
 
 std::string PageName(const MibToolPage& page) { return std::string("/T") + page.Tool + "_" + page.Name; }
 
@@ -118,5 +123,19 @@ TEST_P(ToolPagesOnSnmpd, TheAgentsSnmpCountersMoveBetweenReads) {
 INSTANTIATE_TEST_SUITE_P(Versions, ToolPagesOnSnmpd,
                          ::testing::Values(SnmpVersion::V1, SnmpVersion::V2c, SnmpVersion::V3),
                          [](const ::testing::TestParamInfo<SnmpVersion>& info) { return VersionName(info.param); });
+
+// An agent without the 64-bit counters (here: a community that sees nothing
+// but the interfaces' descriptions) is read with the 32-bit ones.
+TEST_F(SnmpdToolTest, AnAgentWithoutThe64BitCountersIsReadWithThe32BitOnes) {
+    Station station = MakeStation(SnmpVersion::V2c);
+    station.SetReadCommunity(SnmpdAgent::IfDescrCommunity);
+    OpenedPage page(station, "/TMIB_IFCounters");
+    ASSERT_EQ(page.Status(), 0);
+    ASSERT_TRUE(page.ReadAll());
+    const TMibToolForm::Section& section = page.Section(0);
+    EXPECT_GE(ColumnOf(section, "In Non-Unicast"), 0);
+    EXPECT_EQ(ColumnOf(section, "In Multicast"), -1);
+    EXPECT_EQ(Cell(section, "Description", 0), "lo");
+}
 
 }  // namespace

@@ -63,7 +63,7 @@ std::vector<std::string> Station::HandOver(const std::string& page) const {
     // The launch texts the module's start-up keeps from the same station file.
     LaunchTexts t;
     t.AddressText = "127.0.0.1";
-    t.ReadCommunityText = "public";
+    t.ReadCommunityText = readCommunity_;
     t.WriteCommunityText = "private";
     if (version_ == SnmpVersion::V3) {
         t.PortText = std::to_string(port_);

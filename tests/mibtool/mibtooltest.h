@@ -39,6 +39,8 @@ public:
 
     // The module's hand-over for a page name such as "/TMIB_IFTable".
     std::vector<std::string> HandOver(const std::string& page) const;
+    // The read community of the hand-overs ("public" unless set).
+    void SetReadCommunity(const std::string& community) { readCommunity_ = community; }
     // "MIB" for "/TMIB_IFTable": the program the module starts.
     static std::string ToolOf(const std::string& page);
 
@@ -46,6 +48,7 @@ private:
     int port_;
     SnmpVersion version_;
     StationUser user_;
+    std::string readCommunity_ = "public";
 };
 
 // A tool page opened in-process, as the tool opens it from the hand-over,
