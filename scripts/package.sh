@@ -38,3 +38,11 @@ cd "$scratch/work"
 ORVANE_REGISTRY="$scratch/registry.ini" QT_QPA_PLATFORM=offscreen TQ2400G_STARTUP_CHECK=1 \
     timeout 60 "$installed/bin/tq2400g" /I127.0.0.1 /v3 "/t$port" /m3 /l3 /nshades /Ashapassword /Pdespassword /a3 /p2
 echo "The installed module started and its front panel was answered"
+
+# The station's MIB tool, as the module starts it from "IF Table".
+ORVANE_REGISTRY="$scratch/registry.ini" QT_QPA_PLATFORM=offscreen TQ2400G_MIBTOOL_REPORT="$scratch/mib.txt" \
+    timeout 60 "$installed/libexec/tq2400g/MIB" /I127.0.0.1 /v3 "/t$port" /m3 /l3 /nshades /Ashapassword \
+    /Pdespassword /a3 /p2 /TMIB_IFTable
+head -3 "$scratch/mib.txt"
+grep -q "IF Table" "$scratch/mib.txt"
+echo "The installed MIB tool read the switch's interfaces"

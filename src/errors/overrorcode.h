@@ -49,7 +49,7 @@ enum OvErrorCode : int32_t {
     // A page built with settings its controls cannot take: a fault of the
     // page's definition, raised while the page is built.
     OvPageSetupError = -601,
-    // A command line that the snapshot program cannot take.
+    // A command line that the snapshot program or a MIB tool cannot take.
     OvBadCommandLine = -602,
     // A snapshot file that cannot be read, understood or written.
     OvSnapshotFileError = -603,

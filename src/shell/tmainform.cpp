@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -336,7 +337,11 @@ void TMainForm::LaunchTool(const std::string& pageName) {
     const ToolCommand command = ToolCommand::Build(startup_.Texts(), pageName);
     QStringList arguments;
     for (const std::string& argument : command.Arguments()) arguments << ToQt(argument);
-    StartProgram(ToQt(command.Program()), arguments);
+    // The tools installed with the module come first; a station's own on the PATH next.
+    const std::string directory = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    if (StartProgram(QFile::decodeName(command.Locate(directory).c_str()), arguments)) return;
+    MessageBox::Show(this, QStringLiteral("Start Tool"), QFile::decodeName(command.StartFailure(directory).c_str()),
+                     MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 
 void TMainForm::Reboot() {

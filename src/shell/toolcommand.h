@@ -20,6 +20,12 @@ public:
     // the page name and a final blank.
     std::string Text() const;
 
+    // What to start: the tool in the module's own directory when it is an
+    // executable there, else its bare name, which the system looks up on the PATH.
+    std::string Locate(const std::string& moduleDirectory) const;
+    // Why the tool could not be started, as a sentence for the user.
+    std::string StartFailure(const std::string& moduleDirectory) const;
+
 private:
     std::string program_;
     std::vector<std::string> arguments_;
