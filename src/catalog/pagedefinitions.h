@@ -19,6 +19,10 @@ extern const OvOptionList OptOtherEnableDisable;
 extern const OvOptionList OptOtherQuerierNonQuerier;
 extern const OvOptionList OptOtherDisableEnable;
 extern const OvOptionList OptVersion1Version2;
+extern const OvOptionList OptInactiveActive;   // 1 inactive, 2 active
+extern const OvOptionList OptEnable1Disable2;  // 1 enable, 2 disable
+extern const OvOptionList OptPortIdSubtype;    // LLDP: 1 interfaceAlias ... 7 local
+extern const OvOptionList OptStpVersion;       // 0 stp, 1 rstp, 2 mstp
 
 // Pages of the "Basic Configuration" menu.
 extern const PageDefinition PdAgentManagementBasicInformation;

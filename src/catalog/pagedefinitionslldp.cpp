@@ -8,10 +8,6 @@
 
 namespace {
 
-const OvOptionDef kLocalPortIDSubtypeOptions[] = {
-    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
-    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
-const OvOptionList OptLocalPortIDSubtype(kLocalPortIDSubtypeOptions, OvOptionList::IntegerValues);
 const OvOptionDef kLocalManagementAddressSubtypeOptions[] = {{0, "other"},
                                                              {1, "IPv4"},
                                                              {2, "IPv6"},
@@ -120,7 +116,7 @@ constexpr OvSNMPVarDef kLldpRXPortTable[] = {
 };
 constexpr OvSNMPVarDef kLldpLocalPortTable[] = {
     {"1.0.8802.1.1.2.1.3.7.1.1", "Local Port Number", SYN_INTEGER, ACC_NOTACCESS},
-    {"1.0.8802.1.1.2.1.3.7.1.2", "Local Port ID Subtype", SYN_INTEGER, ACC_READONLY, &OptLocalPortIDSubtype},
+    {"1.0.8802.1.1.2.1.3.7.1.2", "Local Port ID Subtype", SYN_INTEGER, ACC_READONLY, &OptPortIdSubtype},
     {"1.0.8802.1.1.2.1.3.7.1.3", "Local Port ID", SYN_DISPLAYSTR, ACC_READONLY},
     {"1.0.8802.1.1.2.1.3.7.1.4", "Local Port Description", SYN_DISPLAYSTR, ACC_READONLY},
     {},

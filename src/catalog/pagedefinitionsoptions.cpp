@@ -33,3 +33,13 @@ const OvOptionDef kOtherDisableEnableOptions[] = {{1, "other"}, {2, "disable"}, 
 const OvOptionList OptOtherDisableEnable(kOtherDisableEnableOptions, OvOptionList::IntegerValues);
 const OvOptionDef kVersion1Version2Options[] = {{1, "version-1"}, {2, "version-2"}, {}};
 const OvOptionList OptVersion1Version2(kVersion1Version2Options, OvOptionList::IntegerValues);
+const OvOptionDef kInactiveActiveOptions[] = {{1, "inactive"}, {2, "active"}, {}};
+const OvOptionList OptInactiveActive(kInactiveActiveOptions, OvOptionList::IntegerValues);
+const OvOptionDef kEnable1Disable2Options[] = {{1, "enable"}, {2, "disable"}, {}};
+const OvOptionList OptEnable1Disable2(kEnable1Disable2Options, OvOptionList::IntegerValues);
+const OvOptionDef kPortIdSubtypeOptions[] = {
+    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
+    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
+const OvOptionList OptPortIdSubtype(kPortIdSubtypeOptions, OvOptionList::IntegerValues);
+const OvOptionDef kStpVersionOptions[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
+const OvOptionList OptStpVersion(kStpVersionOptions, OvOptionList::IntegerValues);

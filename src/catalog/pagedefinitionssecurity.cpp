@@ -64,8 +64,6 @@ const OvOptionList OptOtherEnableStrictDisableEnableLoose(kOtherEnableStrictDisa
                                                           OvOptionList::IntegerValues);
 const OvOptionDef kBlockByAddrBindDeleteOptions[] = {{2, "blockByAddrBind"}, {3, "delete"}, {}};
 const OvOptionList OptBlockByAddrBindDelete(kBlockByAddrBindDeleteOptions, OvOptionList::IntegerValues);
-const OvOptionDef kInactiveActiveOptions[] = {{1, "inactive"}, {2, "active"}, {}};
-const OvOptionList OptInactiveActive(kInactiveActiveOptions, OvOptionList::IntegerValues);
 const OvOptionDef kEnableDisableOtherOptions[] = {{1, "enable"}, {2, "disable"}, {3, "other"}, {}};
 const OvOptionList OptEnableDisableOther(kEnableDisableOtherOptions, OvOptionList::IntegerValues);
 const OvOptionDef kDOSClearCountersOptions[] = {{1, "land-attack"},
@@ -88,8 +86,6 @@ const OvOptionDef kDOSControlTypeOptions[] = {{1, "land-attack"},
                                               {7, "tcp-syn-srcport-less-1024"},
                                               {}};
 const OvOptionList OptDOSControlType(kDOSControlTypeOptions, OvOptionList::IntegerValues);
-const OvOptionDef kEnable1Disable2Options[] = {{1, "enable"}, {2, "disable"}, {}};
-const OvOptionList OptEnable1Disable2(kEnable1Disable2Options, OvOptionList::IntegerValues);
 const OvOptionDef kDropMirrorOptions[] = {{1, "drop"}, {2, "mirror"}, {}};
 const OvOptionList OptDropMirror(kDropMirrorOptions, OvOptionList::IntegerValues);
 

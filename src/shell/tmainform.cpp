@@ -28,6 +28,7 @@
 #include "ovsnmpvardef.h"
 #include "ovvendor.h"
 #include "pagecatalog.h"
+#include "pagedefinitions.h"
 #include "statictext.h"
 #include "statusbar.h"
 #include "statuspanel.h"
@@ -41,15 +42,13 @@ namespace {
 
 const OvOptionDef kRmonStateOptions[] = {{2, "disabled"}, {3, "enabled"}, {}};
 const OvOptionList kRmonStateList(kRmonStateOptions, OvOptionList::IntegerValues);
-const OvOptionDef kStpVersionOptions[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
-const OvOptionList kStpVersionList(kStpVersionOptions, OvOptionList::IntegerValues);
 
 const OvSNMPVarDef kRmonStateTable[] = {
     {VENDOR_ARC ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE, &kRmonStateList},
     {},
 };
 const OvSNMPVarDef kStpVersionTable[] = {
-    {VENDOR_ARC ".12.15.1.2", "STP Version", SYN_INTEGER, ACC_READWRITE, &kStpVersionList},
+    {VENDOR_ARC ".12.15.1.2", "STP Version", SYN_INTEGER, ACC_READWRITE, &OptStpVersion},
     {},
 };
 

@@ -12,7 +12,6 @@ const OvOptionDef kProtocolOptions[] = {{1, "none"}, {2, "icmp"},       {3, "igm
                                         {5, "udp"},  {6, "protocolId"}, {}};
 const OvOptionDef kPortMaskOptions[] = {{1, "other"}, {2, "dst-addr"}, {3, "src-addr"}, {4, "dst-src-addr"}, {}};
 const OvOptionDef kIcmpOptions[] = {{1, "none"}, {2, "type"}, {3, "code"}, {4, "type-code"}, {}};
-const OvOptionDef kEnable1Disable2Options[] = {{1, "enable"}, {2, "disable"}, {}};
 const OvOptionDef kDenyPermitOptions[] = {{1, "deny"}, {2, "permit"}, {}};
 
 }  // namespace
@@ -22,5 +21,4 @@ const OvOptionList OptIpMaskState(kIpMaskStateOptions, OvOptionList::IntegerValu
 const OvOptionList OptProtocol(kProtocolOptions, OvOptionList::IntegerValues);
 const OvOptionList OptPortMaskOption(kPortMaskOptions, OvOptionList::IntegerValues);
 const OvOptionList OptIcmpOption(kIcmpOptions, OvOptionList::IntegerValues);
-const OvOptionList OptEnable1Disable2(kEnable1Disable2Options, OvOptionList::IntegerValues);
 const OvOptionList OptDenyPermit(kDenyPermitOptions, OvOptionList::IntegerValues);

@@ -15,8 +15,6 @@
 
 namespace {
 
-const OvOptionDef kActionOptions[] = {{1, "inactive"}, {2, "active"}, {}};
-const OvOptionList kActions(kActionOptions, OvOptionList::IntegerValues);
 const OvOptionDef kModeOptions[] = {{1, "arp"}, {3, "auto"}, {}};
 const OvOptionList kModes(kModeOptions, OvOptionList::IntegerValues);
 
@@ -25,7 +23,7 @@ constexpr OvSNMPVarDef kIpMacBindings[] = {
     {VENDOR_ARC ".12.23.4.1.1.2", "MAC", SYN_MACADDRESS, ACC_READWRITE},
     {VENDOR_ARC ".12.23.4.1.1.3", "Status", SYN_INTEGER, ACC_READWRITE, &OptActiveCreateAndGoDestroy},
     {VENDOR_ARC ".12.23.4.1.1.4", "Ports", SYN_OCTETSTR, ACC_READWRITE},
-    {VENDOR_ARC ".12.23.4.1.1.5", "Action", SYN_INTEGER, ACC_READONLY, &kActions},
+    {VENDOR_ARC ".12.23.4.1.1.5", "Action", SYN_INTEGER, ACC_READONLY, &OptInactiveActive},
     {VENDOR_ARC ".12.23.4.1.1.6", "Mode", SYN_INTEGER, ACC_READWRITE, &kModes},
     {},
 };

@@ -7,13 +7,9 @@ namespace {
 const OvOptionDef kChassisIdSubtypeOptions[] = {
     {1, "chassisComponent"}, {2, "interfaceAlias"}, {3, "portComponent"}, {4, "macAddress"},
     {5, "networkAddress"},   {6, "interfaceName"},  {7, "local"},         {}};
-const OvOptionDef kPortIdSubtypeOptions[] = {
-    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
-    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
 const OvOptionDef kAdminStatusOptions[] = {{1, "txOnly"}, {2, "rxOnly"}, {3, "txAndRx"}, {4, "disabled"}, {}};
 
 }  // namespace
 
 const OvOptionList OptChassisIdSubtype(kChassisIdSubtypeOptions, OvOptionList::IntegerValues);
-const OvOptionList OptPortIdSubtype(kPortIdSubtypeOptions, OvOptionList::IntegerValues);
 const OvOptionList OptLldpAdminStatus(kAdminStatusOptions, OvOptionList::IntegerValues);

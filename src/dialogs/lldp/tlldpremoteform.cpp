@@ -5,6 +5,7 @@
 #include "newrequest2edits3.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmpvardef.h"
+#include "pagedefinitions.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "listview.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
-#include "ovoptionlist.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest2edits.h"
 #include "ovvendor.h"
@@ -22,12 +21,9 @@
 
 namespace {
 
-const OvOptionDef kStpVersionOptions[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
-const OvOptionList kStpVersions(kStpVersionOptions, OvOptionList::IntegerValues);
-
 // Times in hundredths of a second.
 constexpr OvSNMPVarDef kStpSettings[] = {
-    {VENDOR_ARC ".12.15.1.2", "STP Version", SYN_INTEGER, ACC_READWRITE, &kStpVersions},
+    {VENDOR_ARC ".12.15.1.2", "STP Version", SYN_INTEGER, ACC_READWRITE, &OptStpVersion},
     {VENDOR_ARC ".12.15.1.3", "Max Age", SYN_INTEGER, ACC_READWRITE},
     {VENDOR_ARC ".12.15.1.4", "Hello Time", SYN_INTEGER, ACC_READWRITE},
     {VENDOR_ARC ".12.15.1.5", "Forward Delay", SYN_INTEGER, ACC_READWRITE},
