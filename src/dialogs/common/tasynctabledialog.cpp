@@ -57,7 +57,6 @@ void TAsyncTableDialog::ReportTo(OvSNMPRequest2Controls& binding) const {
 
 void TAsyncTableDialog::Watch(OvSNMPRequest2Controls& binding) {
     binding.OnGetDone = [this](OvSNMPRequest2Controls& done, const OvSNMPError&) {
-        Ready.Set();
         // Once, when the first rows are there: the user may narrow it again.
         if (&done == Binding && !widened_ && ListView1->RowCount() > 0) {
             widened_ = true;
@@ -65,7 +64,7 @@ void TAsyncTableDialog::Watch(OvSNMPRequest2Controls& binding) {
         }
         GetDone(done);
     };
-    binding.OnSetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError&) { Ready.Set(); };
+    Ready.Watch(binding);
 }
 
 void TAsyncTableDialog::GetDone(OvSNMPRequest2Controls&) {}
@@ -80,13 +79,13 @@ void TAsyncTableDialog::GetButtonClick() {
 }
 
 void TAsyncTableDialog::StartReads() {
-    Ready.Start();
-    try {
-        for (const auto& binding : OwnedBindings()) binding->Get();
-    } catch (const OvException& e) {
-        ShowMessage(ToQt(e.what()));
-        Ready.Set();
-    }
+    Ready.Run([this] {
+        try {
+            for (const auto& binding : OwnedBindings()) binding->Get();
+        } catch (const OvException& e) {
+            ShowMessage(ToQt(e.what()));
+        }
+    });
 }
 
 void TAsyncTableDialog::DeleteButtonClick() {
@@ -102,18 +101,20 @@ void TAsyncTableDialog::ListView1Click() {
 
 void TAsyncTableDialog::StopButtonClick() { Ready.Stop(); }
 
-bool TAsyncTableDialog::CheckWriteReady() { return Ready.Check(QString::fromLatin1(background_.WriteNotComplete)); }
+bool TAsyncTableDialog::CheckWriteReady() {
+    return Ready.CheckReady(QString::fromLatin1(background_.WriteNotComplete));
+}
 
 void TAsyncTableDialog::WriteRowInBackground(const std::function<void(OvAccessGuard& guard)>& skip) {
-    Ready.Start();
-    try {
-        OvAccessGuard guard(Binding->Request.List);
-        skip(guard);
-        Binding->Set(true, true);
-    } catch (const OvException& e) {
-        ShowMessage(ToQt(e.what()));
-        Ready.Set();
-    }
+    Ready.Run([this, &skip] {
+        try {
+            OvAccessGuard guard(Binding->Request.List);
+            skip(guard);
+            Binding->Set(true, true);
+        } catch (const OvException& e) {
+            ShowMessage(ToQt(e.what()));
+        }
+    });
     NoSelectionState();
 }
 

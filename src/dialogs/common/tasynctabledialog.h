@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "tdialogreadyflag.h"
+#include "treadyflag.h"
 #include "ttabledialog.h"
 
 class OvSNMPRequest2Controls;
@@ -33,7 +33,8 @@ public:
 
     QPlainTextEdit* Memo = nullptr;     // InMemo only
     QPushButton* StopButton = nullptr;  // HasStop only
-    TDialogReadyFlag Ready{*this};
+    // Over the table and every further binding.
+    TReadyFlag Ready{this};
 
     // Closes while the parts of the dialog that completions reach still live.
     ~TAsyncTableDialog() override;

@@ -1,5 +1,7 @@
 #include "treadyflag.h"
 
+#include <algorithm>
+
 #include "messagebox.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest2controls.h"
@@ -15,8 +17,10 @@ bool ReadFollows(const OvSNMPRequest2Controls& binding, const OvSNMPError& recor
 
 }  // namespace
 
-TReadyFlag::TReadyFlag(QWidget* owner, OvSNMPRequest2Controls& binding, const QString& notComplete)
-    : owner_(owner), binding_(binding), notComplete_(notComplete) {
+TReadyFlag::TReadyFlag(QWidget* owner, const QString& notComplete) : owner_(owner), notComplete_(notComplete) {}
+
+void TReadyFlag::Watch(OvSNMPRequest2Controls& binding) {
+    bindings_.push_back(&binding);
     binding.OnGetDone = [ready = ready_, next = binding.OnGetDone](OvSNMPRequest2Controls& b, const OvSNMPError& r) {
         *ready = true;
         if (next) next(b, r);
@@ -27,21 +31,27 @@ TReadyFlag::TReadyFlag(QWidget* owner, OvSNMPRequest2Controls& binding, const QS
     };
 }
 
-bool TReadyFlag::CanStart() const { return *ready_ && !binding_.Busy; }
+bool TReadyFlag::AnyBusy() const {
+    return std::any_of(bindings_.begin(), bindings_.end(), [](const OvSNMPRequest2Controls* b) { return b->Busy; });
+}
 
-bool TReadyFlag::CheckReady() {
-    if (CanStart()) return true;
-    MessageBox::Inform(owner_, notComplete_);
+bool TReadyFlag::IsReady() const { return *ready_ && !AnyBusy(); }
+
+bool TReadyFlag::CheckReady() const { return CheckReady(notComplete_); }
+
+bool TReadyFlag::CheckReady(const QString& notComplete) const {
+    if (IsReady()) return true;
+    MessageBox::Inform(owner_, notComplete);
     return false;
 }
 
 void TReadyFlag::Begin() {
     *ready_ = false;
-    binding_.Request.Alive = true;
+    for (OvSNMPRequest2Controls* binding : bindings_) binding->Request.Alive = true;
 }
 
 void TReadyFlag::Settle() {
-    if (!binding_.Busy) *ready_ = true;
+    if (!AnyBusy()) *ready_ = true;
 }
 
 void TReadyFlag::Run(const std::function<void()>& command) {
@@ -56,6 +66,6 @@ void TReadyFlag::Run(const std::function<void()>& command) {
 }
 
 void TReadyFlag::Stop() {
-    binding_.Request.Alive = false;
+    for (OvSNMPRequest2Controls* binding : bindings_) binding->Request.Alive = false;
     *ready_ = true;
 }

@@ -4,44 +4,54 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class OvSNMPRequest2Controls;
 class QWidget;
 
-// The ready flag of a dialog whose binding reads and writes asynchronously:
+// The ready flag of a dialog whose bindings read and write asynchronously:
 // set while no read or write that the dialog started is under way. A command
-// clears it as it starts (Begin); the end of the read sets it again, and so
+// clears it as it starts (Begin); the end of a read sets it again, and so
 // does the end of a write that no read follows (a failed write, or one
-// without a refresh); "Stop" sets it at once. A command that finds it clear,
-// or the binding Busy, is refused with the dialog's "not complete" message.
+// without a refresh); "Stop" sets it at once. Nothing starts either while a
+// watched binding is Busy: an answer still on its way would run into the
+// new operation. A command that finds the dialog not ready is refused with
+// the dialog's "not complete" message, or quietly.
 //
-// The flag takes over the binding's OnGetDone and OnSetDone: handlers the
-// dialog installed there before still run, after the flag has been set.
+// The flag takes over the OnGetDone and OnSetDone of each binding it
+// watches: handlers installed there before still run, after the flag has
+// been set. Install none after Watch.
 class TReadyFlag {
 public:
-    TReadyFlag(QWidget* owner, OvSNMPRequest2Controls& binding, const QString& notComplete);
+    // owner: the parent of the refusals' boxes.
+    explicit TReadyFlag(QWidget* owner, const QString& notComplete = {});
 
-    bool IsReady() const { return *ready_; }
-    // The flag is set and the binding not Busy.
-    bool CanStart() const;
-    // CanStart, or else an OK box with the "not complete" message.
-    bool CheckReady();
-    // A command starts: the flag is cleared and the request may send again.
+    // The flag follows the completions of binding too.
+    void Watch(OvSNMPRequest2Controls& binding);
+
+    // The flag is set and no watched binding is Busy.
+    bool IsReady() const;
+    // IsReady, or else an OK box with the "not complete" message (or notComplete).
+    bool CheckReady() const;
+    bool CheckReady(const QString& notComplete) const;
+    // A command starts: the flag is cleared and the requests may send again.
     void Begin();
-    // After a command: with nothing under way (it raised, or its request
+    // After a command: with nothing under way (it raised, or its requests
     // sent nothing) the flag is set again.
     void Settle();
     // Begin, the command, Settle (also when the command raises).
     void Run(const std::function<void()>& command);
-    // "Stop": the request sends no more, which ends a running walk at its
-    // next row; ready at once.
+    // "Stop": the requests send no more, which ends a running walk at its
+    // next row; the flag is set at once.
     void Stop();
     const QString& NotComplete() const { return notComplete_; }
 
 private:
+    bool AnyBusy() const;
+
     QWidget* owner_;
-    OvSNMPRequest2Controls& binding_;
     QString notComplete_;
-    // Shared with the handlers, which may outlive the flag inside the binding.
+    std::vector<OvSNMPRequest2Controls*> bindings_;
+    // Shared with the handlers, which may outlive the flag inside the bindings.
     std::shared_ptr<bool> ready_ = std::make_shared<bool>(true);
 };

@@ -57,8 +57,9 @@ const char* const kVlanNameMissing = "Please specify VLAN Name";
 }  // namespace
 
 TISMVLANForm::TISMVLANForm(QWidget* owner)
-    : TTableDialog(owner, kLayout), Ready(this, *Binding, QString::fromLatin1(kNotComplete)) {
+    : TTableDialog(owner, kLayout), Ready(this, QString::fromLatin1(kNotComplete)) {
     Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
+    Ready.Watch(*Binding);
     EditButton->setText(QStringLiteral("Set"));
     StopButton = AddCommand(QStringLiteral("Stop"));
     connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
@@ -68,7 +69,7 @@ TISMVLANForm::TISMVLANForm(QWidget* owner)
 }
 
 void TISMVLANForm::GetButtonClick() {
-    if (!Ready.CanStart()) return;
+    if (!Ready.IsReady()) return;
     Ready.Run([this] { TTableDialog::GetButtonClick(); });
 }
 

@@ -126,6 +126,8 @@ TEST_F(MulticastVlan, DeleteWritesDestroyAlone) {
 
 TEST_F(MulticastVlan, NoCommandStartsWhileAReadIsUnderWayAndStopEndsIt) {
     switch_.SetDelay(400);
+    // No retry however slowly the test runs: each request is sent once.
+    Form().Binding->Request.Timeout = 500;
     Click(Form().GetButton);
     ASSERT_FALSE(Vlans().Ready.IsReady());
     Type(Form().KeyEdit, "30");
@@ -138,9 +140,11 @@ TEST_F(MulticastVlan, NoCommandStartsWhileAReadIsUnderWayAndStopEndsIt) {
         ASSERT_EQ(boxes.Count(), expected) << command->text().toStdString();
         if (expected) EXPECT_EQ(boxes.Boxes()[0].text, kNotComplete);
     }
+    const size_t asked = switch_.Journal().size();
     Click(Vlans().StopButton);
-    EXPECT_TRUE(Vlans().Ready.IsReady());
     ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Vlans().Ready.IsReady());
+    EXPECT_EQ(switch_.Journal().size(), asked) << "the walk ends with the answer in flight";
     switch_.SetDelay(0);
     Run(Form().AddButton);
     EXPECT_EQ(Written().size(), 1U);

@@ -1,5 +1,5 @@
 // The pieces the port-list dialogs share with other families: port numbers
-// across a stack, edits that take digits only, and the ready flag.
+// across a stack and edits that take digits only.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -7,10 +7,6 @@
 
 #include "beep.h"
 #include "digitsonlykeys.h"
-#include "messageboxrecorder.h"
-#include "ovsnmprequest2edits.h"
-#include "tbindingdialog.h"
-#include "tdialogreadyflag.h"
 #include "unitportnumbers.h"
 
 namespace {
@@ -54,33 +50,6 @@ TEST(DigitsOnlyKeys, TakesDigitsAndBackspaceAndBeepsAtAnyOtherCharacter) {
     EXPECT_EQ(Beep::History().size(), 3u) << "keys that type nothing pass";
     edit.insert("x9");
     EXPECT_EQ(edit.text(), "12") << "nor does a paste that is not all digits";
-}
-
-TEST(ReadyFlag, StartsNothingWhileClearedOrWhileABindingIsBusy) {
-    TBindingDialog dialog(nullptr);
-    auto* binding = dialog.Adopt(new OvSNMPRequest2Edits(&dialog));
-    TDialogReadyFlag ready(dialog);
-    EXPECT_TRUE(ready.IsReady());
-    ready.Start();
-    EXPECT_FALSE(ready.IsReady());
-    {
-        MessageBoxRecorder boxes;
-        EXPECT_FALSE(ready.Check("Refresh not complete"));
-        ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_EQ(boxes.Boxes()[0].text, "Refresh not complete");
-    }
-    ready.Set();
-    binding->Busy = true;
-    EXPECT_FALSE(ready.IsReady()) << "an answer still on its way";
-    binding->Busy = false;
-    EXPECT_TRUE(ready.IsReady());
-
-    ready.Start();
-    ready.Stop();
-    EXPECT_TRUE(ready.IsReady());
-    EXPECT_FALSE(binding->Request.Alive) << "Stop keeps the requests quiet";
-    ready.Start();
-    EXPECT_TRUE(binding->Request.Alive) << "the next command wakes them";
 }
 
 }  // namespace

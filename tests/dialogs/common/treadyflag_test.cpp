@@ -49,7 +49,8 @@ TEST_F(ReadyFlag, TheEndOfAWriteSetsItUnlessTheTableIsReadAgain) {
         SCOPED_TRACE(c.what);
         OvSNMPRequest2Edits binding(nullptr);
         binding.Request.List.Assign(OvSNMPVarList(kTable, c.itemType, c.itemType == SVT_SV ? 0 : 1));
-        TReadyFlag flag(nullptr, binding, "not complete");
+        TReadyFlag flag(nullptr, "not complete");
+        flag.Watch(binding);
         flag.Begin();
         binding.RefreshAfterSet = c.refreshAfter;
         binding.Request.Alive = c.alive;
@@ -69,7 +70,8 @@ TEST_F(ReadyFlag, TheHandlersFoundOnTheBindingStillRunOnceItIsSet) {
         readyInHandler = flag->IsReady();
     };
     binding_.OnSetDone = [&](OvSNMPRequest2Controls&, const OvSNMPError&) { ++sets; };
-    TReadyFlag ready(nullptr, binding_, "not complete");
+    TReadyFlag ready(nullptr, "not complete");
+    ready.Watch(binding_);
     flag = &ready;
     ready.Begin();
     binding_.OnGetDone(binding_, Record(0));
@@ -80,7 +82,8 @@ TEST_F(ReadyFlag, TheHandlersFoundOnTheBindingStillRunOnceItIsSet) {
 }
 
 TEST_F(ReadyFlag, ACommandIsRefusedWhileNotReadyOrBusyAndStopMakesItReady) {
-    TReadyFlag flag(nullptr, binding_, "Get data not complete");
+    TReadyFlag flag(nullptr, "Get data not complete");
+    flag.Watch(binding_);
     MessageBoxRecorder boxes;
     EXPECT_TRUE(flag.CheckReady());
     flag.Begin();
@@ -100,7 +103,8 @@ TEST_F(ReadyFlag, ACommandIsRefusedWhileNotReadyOrBusyAndStopMakesItReady) {
 // A command whose request started nothing leaves the flag set; one still
 // under way leaves it clear until its completion.
 TEST_F(ReadyFlag, RunSettlesOnWhatTheCommandLeftUnderWay) {
-    TReadyFlag flag(nullptr, binding_, "not complete");
+    TReadyFlag flag(nullptr, "not complete");
+    flag.Watch(binding_);
     flag.Run([] {});
     EXPECT_TRUE(flag.IsReady());
     flag.Run([this] { binding_.Busy = true; });
@@ -108,6 +112,38 @@ TEST_F(ReadyFlag, RunSettlesOnWhatTheCommandLeftUnderWay) {
     binding_.Busy = false;
     EXPECT_THROW(flag.Run([] { throw std::runtime_error("no start"); }), std::runtime_error);
     EXPECT_TRUE(flag.IsReady());
+}
+
+// Over several bindings (a table and the scalars shown beside it): one
+// still Busy keeps every command back, and Begin and Stop reach them all.
+TEST_F(ReadyFlag, EveryWatchedBindingCountsAndHearsBeginAndStop) {
+    OvSNMPRequest2Edits scalars(nullptr);
+    scalars.Request.List.Assign(OvSNMPVarList(kTable, SVT_SV, 0));
+    TReadyFlag flag(nullptr, "Refresh not complete");
+    flag.Watch(binding_);
+    flag.Watch(scalars);
+    flag.Begin();
+    scalars.Busy = true;
+    binding_.OnGetDone(binding_, Record(0));
+    EXPECT_FALSE(flag.IsReady()) << "an answer still on its way";
+    {
+        MessageBoxRecorder boxes;
+        EXPECT_FALSE(flag.CheckReady(QStringLiteral("Other text")));
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Boxes()[0].text, "Other text");
+    }
+    scalars.Busy = false;
+    scalars.OnGetDone(scalars, Record(0));
+    EXPECT_TRUE(flag.IsReady());
+
+    flag.Begin();
+    flag.Stop();
+    EXPECT_TRUE(flag.IsReady());
+    EXPECT_FALSE(binding_.Request.Alive) << "Stop keeps the requests quiet";
+    EXPECT_FALSE(scalars.Request.Alive);
+    flag.Begin();
+    EXPECT_TRUE(binding_.Request.Alive) << "the next command wakes them";
+    EXPECT_TRUE(scalars.Request.Alive);
 }
 
 }  // namespace
