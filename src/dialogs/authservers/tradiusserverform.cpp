@@ -58,7 +58,7 @@ TRadiusServerForm::TRadiusServerForm(QWidget* owner) : TBindingDialog(owner) {
     EditForm = new TRadiusServerEditForm(*this);
     connect(EditForm, &QDialog::finished, this, [this] { EditFormClosed(); });
     RefreshButtonClick();
-    FitDialogToColumns(this, ListView1, kMaximumInitialWidth);
+    WidenToColumns(this, ListView1, kMaximumInitialWidth);
     CentreOnMainWindow(this);
 }
 

@@ -60,7 +60,7 @@ TServerInformationForm::TServerInformationForm(QWidget* owner) : TTableDialog(ow
     EntryEdit(KeyItem)->setMinimumWidth(kKeyEditWidth);
     connect(ProtocolComboBox, &QComboBox::currentIndexChanged, this, [this] { ProtocolComboBoxChange(); });
     FormCreate();
-    FitDialogToColumns(this, ListView1, kMaximumInitialWidth);
+    WidenToColumns(this, ListView1, kMaximumInitialWidth);
 }
 
 void TServerInformationForm::ProtocolComboBoxChange() {

@@ -1,27 +1,38 @@
 #include "columnfit.h"
 
-#include <QFontMetrics>
 #include <QLayout>
-#include <QWidget>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
-#include "listcolumnfitter.h"
 #include "listview.h"
 
-void FitDialogToColumns(QWidget* dialog, ListView* list, int maximumWidth) {
-    const QFontMetrics metrics = list->fontMetrics();
-    int total = 0;
-    for (int column = 0; column < list->ColumnCount(); ++column) {
-        if (list->ColumnWidth(column) == ListView::HiddenWidth) continue;
-        int width = metrics.horizontalAdvance(list->ColumnTitle(column));
-        for (int row = 0; row < list->RowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(list->Cell(list->Row(row), column)));
-        width += ListColumnFitter::CellPadding;
-        list->SetColumnWidth(column, width);
-        total += width;
-    }
+namespace {
+
+// The size the dialog has, or, before it is shown and unless sized already,
+// the size it will open with.
+QSize SizeOf(const QWidget* dialog) {
+    if (dialog->isVisible() || dialog->testAttribute(Qt::WA_Resized)) return dialog->size();
+    return dialog->sizeHint().expandedTo(dialog->minimumSize());
+}
+
+}  // namespace
+
+void WidenToColumns(QWidget* dialog, const ListView* list, int maximumWidth) {
+    int columns = 0;
+    for (int column = 0; column < list->ColumnCount(); ++column) columns += list->ColumnWidth(column);
+    // Around the columns: the dialog's margins, the list's frame and its vertical scroll bar.
     const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
-    const int wanted = total + 2 * list->frameWidth() + margins.left() + margins.right();
-    dialog->resize(std::min(std::max(wanted, dialog->width()), maximumWidth), dialog->sizeHint().height());
+    const int around =
+        margins.left() + margins.right() + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    const QRect screenArea = dialog->screen()->availableGeometry();
+    const int wanted = std::min({columns + around, screenArea.width(), maximumWidth});
+    const QSize size = SizeOf(dialog);
+    if (wanted <= size.width()) return;
+    dialog->resize(wanted, size.height());
+    // Wider to the right as far as the screen goes, then to the left.
+    if (dialog->frameGeometry().right() > screenArea.right())
+        dialog->move(std::max(screenArea.left(), screenArea.right() - dialog->frameGeometry().width() + 1),
+                     dialog->y());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-class ListView;
-class QWidget;
+#include <QWidget>
 
-// A dialog whose list has long titles over short values: each column of
-// the list becomes as wide as its title or its widest value, and the dialog
-// widens so that every column shows, up to maximumWidth. Called once the
-// list has been read.
-void FitDialogToColumns(QWidget* dialog, ListView* list, int maximumWidth);
+class ListView;
+
+// Widens a dialog, within the screen and up to maximumWidth, until its list
+// view shows every column of the rows it has (the list widens its columns
+// to their titles and cells itself); never narrows it. A dialog not shown
+// yet keeps the height it would open with. Called once the first rows are
+// in: the user may narrow the dialog again.
+void WidenToColumns(QWidget* dialog, const ListView* list, int maximumWidth = QWIDGETSIZE_MAX);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "columnfit.h"
 #include "listview.h"
 #include "ovaccessguard.h"
 #include "ovexception.h"
@@ -60,7 +61,7 @@ void TAsyncTableDialog::Watch(OvSNMPRequest2Controls& binding) {
         // Once, when the first rows are there: the user may narrow it again.
         if (&done == Binding && !widened_ && ListView1->RowCount() > 0) {
             widened_ = true;
-            WidenToColumns();
+            WidenToColumns(this, ListView1);
         }
         GetDone(done);
     };

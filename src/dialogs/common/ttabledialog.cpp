@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -270,20 +268,6 @@ TPortPage* TTableDialog::AddPortPage(int item, const QString& title) {
     PortPages.push_back(page);
     Remember(item, page);
     return page;
-}
-
-void TTableDialog::WidenToColumns() {
-    int columns = 0;
-    for (int column = 0; column < ListView1->ColumnCount(); ++column) columns += ListView1->ColumnWidth(column);
-    // Everything around the viewport stays: frames, margins, the vertical scroll bar.
-    const int around = width() - ListView1->viewport()->width() + ListView1->verticalScrollBar()->sizeHint().width();
-    const QRect screenArea = screen()->availableGeometry();
-    const int wanted = std::min(columns + around, screenArea.width());
-    if (wanted <= width()) return;
-    resize(wanted, height());
-    // Wider to the right as far as the screen goes, then to the left.
-    if (frameGeometry().right() > screenArea.right())
-        move(std::max(screenArea.left(), screenArea.right() - frameGeometry().width() + 1), y());
 }
 
 QWidget* TTableDialog::EntryControl(int item) const {

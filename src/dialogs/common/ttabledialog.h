@@ -153,9 +153,6 @@ protected:
     // The port page of one of several port-list items of a row, under a tab
     // of title; all such pages share one tab widget below the entries.
     TPortPage* AddPortPage(int item, const QString& title);
-    // Widens the dialog, as far as the screen allows, until the list view
-    // shows every column of the rows it has; never narrows it.
-    void WidenToColumns();
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }

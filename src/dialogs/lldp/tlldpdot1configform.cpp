@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "columnfit.h"
 #include "ovexception.h"
 #include "ovsnmperror.h"
 #include "ovsnmprequest2edits.h"
@@ -29,7 +30,7 @@ TLldpDot1ConfigForm::TLldpDot1ConfigForm(QWidget* owner, const OvSNMPVarDef* col
     Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     Binding->OnSetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError& record) { SetDone(record.Code == 0); };
     FormCreate();
-    FitToColumns();
+    WidenToColumns(this, ListView1);
 }
 
 bool TLldpDot1ConfigForm::Ready() const { return !Binding->Busy; }

@@ -1,21 +1,14 @@
 #include "tlldptableform.h"
 
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 
-#include <algorithm>
-
-#include "listview.h"
 #include "ovsnmprequest2edits.h"
 
 namespace {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 400;
-constexpr int kScreenMargin = 64;  // of the screen's width left free
 
 }  // namespace
 
@@ -34,15 +27,4 @@ void TLldpTableForm::ListView1Click() {
     const bool selected = HasSelection();
     Binding->EnableControls(selected);
     for (QLineEdit* edit : KeyEdits) edit->setEnabled(true);
-}
-
-void TLldpTableForm::FitToColumns() {
-    int columns = 0;
-    for (int column = 0; column < ListView1->ColumnCount(); ++column) columns += ListView1->ColumnWidth(column);
-    const QMargins margins = layout()->contentsMargins();
-    const int width = columns + ListView1->verticalScrollBar()->sizeHint().width() + 2 * ListView1->frameWidth() +
-                      margins.left() + margins.right();
-    const int least = std::max(kWidth, minimumSizeHint().width());
-    const int most = screen()->availableGeometry().width() - kScreenMargin;
-    resize(std::max(least, std::min(width, most)), height());
 }

@@ -17,8 +17,6 @@ protected:
 
     // The key edits only show which row is chosen.
     void MakeKeysReadOnly();
-    // As wide as the list's columns, as far as the screen allows.
-    void FitToColumns();
 };
 
 // The binding of a table dialog's layout (TTableDialog::Layout::NewBinding).

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "columnfit.h"
 #include "lldpbitnamesrequest2edits.h"
 #include "ovaccessguard.h"
 #include "tlldptlvchoiceform.h"
@@ -43,7 +44,7 @@ TLldpTlvPortForm::TLldpTlvPortForm(QWidget* owner, const TlvPortTable& table)
     TLVsEdit->installEventFilter(this);
     static_cast<LldpBitNamesRequest2Edits*>(Binding)->AssociateNames(tlvItem, TLVsEdit);
     FormCreate();
-    FitToColumns();
+    WidenToColumns(this, ListView1);
 }
 
 bool TLldpTlvPortForm::eventFilter(QObject* watched, QEvent* event) {

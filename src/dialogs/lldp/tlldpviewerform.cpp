@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "columnfit.h"
+
 TLldpViewerForm::TLldpViewerForm(QWidget* owner, const OvSNMPVarDef* table, int keyCount,
                                  OvSNMPRequest2Edits* (*newBinding)(QWidget* owner))
     : TLldpTableForm(
@@ -11,7 +13,7 @@ TLldpViewerForm::TLldpViewerForm(QWidget* owner, const OvSNMPVarDef* table, int 
     CloseButton = AddCommand(QStringLiteral("Close"));
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
     FormCreate();
-    FitToColumns();
+    WidenToColumns(this, ListView1);
 }
 
 void TLldpViewerForm::CloseButtonClick() { close(); }
