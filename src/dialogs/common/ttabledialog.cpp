@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,10 +74,6 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     portArea_ = new QHBoxLayout;
     portArea_->setContentsMargins(0, 0, 0, 4);
     column->addLayout(portArea_);
-    if (layout.PortPagesOnTabs) {
-        portTabs_ = new QTabWidget(this);
-        portArea_->addWidget(portTabs_);
-    }
 
     auto* commands = commands_ = new QHBoxLayout;
     GetButton = new QPushButton(QStringLiteral("Refresh"), this);
@@ -140,7 +135,7 @@ void TTableDialog::BuildWindow(const Layout& layout) {
 }
 
 QWidget* TTableDialog::AddLabelled(QWidget* control, int item, int row, int column, const QString& caption) {
-    const QString text = caption.isEmpty() ? ToQt(Binding->Request.List.Item(item).Caption) : caption;
+    const QString text = caption.isEmpty() ? ColumnCaption(item) : caption;
     auto* label = new QLabel(text, EntryPanel);
     label->setBuddy(control);
     entryGrid_->addWidget(label, row, 2 * column);
@@ -157,7 +152,7 @@ void TTableDialog::PlaceControl(QWidget* control, int row, int column) {
 }
 
 QWidget* TTableDialog::AddIncluded(QWidget* control, int item, int row, int column) {
-    auto* box = new QCheckBox(ToQt(Binding->Request.List.Item(item).Caption), EntryPanel);
+    auto* box = new QCheckBox(ColumnCaption(item), EntryPanel);
     entryGrid_->addWidget(box, row, 2 * column);
     PlaceControl(control, row, column);
     Includes.Add(box, item, control);
@@ -250,10 +245,7 @@ QPushButton* TTableDialog::AddCommand(const QString& caption) {
 
 TPortPage* TTableDialog::AddPortPage(int item) {
     auto* page = new TPortPage(this, *Binding, item);
-    if (portTabs_)
-        portTabs_->addTab(page, ToQt(Binding->Request.List.Item(item).Caption));
-    else
-        portArea_->addWidget(page);
+    portArea_->addWidget(page);
     PortPages.push_back(page);
     Remember(item, page);
     return page;
@@ -269,6 +261,8 @@ TPortPage* TTableDialog::AddPortPage(int item, const QString& title) {
     Remember(item, page);
     return page;
 }
+
+QString TTableDialog::ColumnCaption(int item) const { return ToQt(Binding->Request.List.Item(item).Caption); }
 
 QWidget* TTableDialog::EntryControl(int item) const {
     return item >= 0 && item < static_cast<int>(controls_.size()) ? controls_[static_cast<size_t>(item)] : nullptr;

@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class StatusBar;
 class TPortPage;
 class TPortPageTabs;
@@ -61,10 +60,9 @@ public:
         // (nullptr: a plain OvSNMPRequest2Edits). A binding derived from it
         // shows and collects some items its own way.
         OvSNMPRequest2Edits* (*NewBinding)(QWidget* owner) = nullptr;
-        uint8_t ItemType = MVT_UMV;    // the list's item type (MVT_UMV or MVT_FMV)
-        bool HasMemo = false;          // status lines and failures in a memo above the status bar
-        bool PortPagesOnTabs = false;  // port pages one above the other, each on a tab of its column's caption
-        bool HasCloseButton = false;   // "Close" after the other commands
+        uint8_t ItemType = MVT_UMV;   // the list's item type (MVT_UMV or MVT_FMV)
+        bool HasMemo = false;         // status lines and failures in a memo above the status bar
+        bool HasCloseButton = false;  // "Close" after the other commands
     };
 
     // One entry control of a column, in a table of them (AddEntries).
@@ -145,14 +143,15 @@ protected:
     // The entries in their order, columns of them to a line of the grid;
     // an edit of a key column becomes the next key edit.
     void AddEntries(std::span<const Entry> entries, int columns);
-    // The port page of a port-list item, below the entries (beside the
-    // others, or on a tab of its own).
+    // The port page of a port-list item, below the entries.
     TPortPage* AddPortPage(int item);
     // A command of the dialog's own, after the others.
     QPushButton* AddCommand(const QString& caption);
     // The port page of one of several port-list items of a row, under a tab
     // of title; all such pages share one tab widget below the entries.
     TPortPage* AddPortPage(int item, const QString& title);
+    // The caption of a column of the table.
+    QString ColumnCaption(int item) const;
 
     // The selected row may be deleted.
     virtual bool CanDeleteSelected() const { return true; }
@@ -201,7 +200,6 @@ private:
     QGridLayout* entryGrid_;
     QHBoxLayout* portArea_;
     QHBoxLayout* commands_;  // the buttons, a stretch, the count label
-    QTabWidget* portTabs_ = nullptr;
     int rowStatusItem_;
     std::vector<QLineEdit*> freeTextEdits_;
     std::vector<QWidget*> controls_;  // by item

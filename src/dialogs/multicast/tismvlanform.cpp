@@ -26,12 +26,8 @@ constexpr OvSNMPVarDef kMulticastVlans[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlans,
-                                          .KeyCount = 1,
-                                          .HasEdit = true,
-                                          .HasCountLabel = true,
-                                          .HasMemo = true,
-                                          .PortPagesOnTabs = true};
+constexpr TTableDialog::Layout kLayout = {
+    .Table = kMulticastVlans, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true, .HasMemo = true};
 
 using Item = TISMVLANForm::Item;
 using Entry = TTableDialog::Entry;
@@ -64,7 +60,7 @@ TISMVLANForm::TISMVLANForm(QWidget* owner)
     StopButton = AddCommand(QStringLiteral("Stop"));
     connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
     AddEntries(kEntries, kEntryColumns);
-    for (Item list : kPortLists) AddPortPage(list);
+    for (Item list : kPortLists) AddPortPage(list, ColumnCaption(list));
     FormCreate();
 }
 

@@ -19,8 +19,7 @@ constexpr OvSNMPVarDef kMldGroups[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kMldGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = true, .PortPagesOnTabs = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kMldGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = true};
 
 using Item = TMLD_SnoopingGroupForm::Item;
 constexpr Item kTexts[] = {Item::VlanId, Item::GroupAddress, Item::SourceAddress};
@@ -33,7 +32,7 @@ TMLD_SnoopingGroupForm::TMLD_SnoopingGroupForm(QWidget* owner) : TTableDialog(ow
     AddButton->hide();
     DeleteButton->hide();
     for (int row = 0; Item item : kTexts) AddEntryEdit(item, "", row++, 0)->setReadOnly(true);
-    for (Item map : kPortMaps) AddPortPage(map)->setEnabled(false);
+    for (Item map : kPortMaps) AddPortPage(map, ColumnCaption(map))->setEnabled(false);
     FormCreate();
 }
 

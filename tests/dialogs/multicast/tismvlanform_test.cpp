@@ -140,11 +140,11 @@ TEST_F(MulticastVlan, NoCommandStartsWhileAReadIsUnderWayAndStopEndsIt) {
         ASSERT_EQ(boxes.Count(), expected) << command->text().toStdString();
         if (expected) EXPECT_EQ(boxes.Boxes()[0].text, kNotComplete);
     }
-    const size_t asked = switch_.Journal().size();
     Click(Vlans().StopButton);
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Vlans().Ready.IsReady());
-    EXPECT_EQ(switch_.Journal().size(), asked) << "the walk ends with the answer in flight";
+    // Nothing ran the event loop before Stop: the walk's first request was its last.
+    EXPECT_EQ(switch_.Journal().size(), 1U) << "the walk ends with the answer in flight";
     switch_.SetDelay(0);
     Run(Form().AddButton);
     EXPECT_EQ(Written().size(), 1U);
