@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "columnfit.h"
 #include "endrunningoperation.h"
 #include "inputchecks.h"
 #include "listview.h"
@@ -33,32 +34,61 @@ namespace {
 constexpr int kStatusBarHeight = 20;
 constexpr int kStatusPanelWidth = 50;
 constexpr int kListViewHeight = 160;
-constexpr int kMemoHeight = 60;
+// About four status lines.
+constexpr int kMemoHeight = 64;
 constexpr int kEditPadding = 12;
 
 }  // namespace
 
-TTableDialog::TTableDialog(QWidget* owner, const Layout& layout) : TBindingDialog(owner) {
+TTableDialog::TTableDialog(QWidget* owner, const Layout& layout)
+    : TBindingDialog(owner), Ready(this, QString::fromLatin1(layout.WriteNotComplete)), layout_(layout) {
     BuildWindow(layout);
     Binding = Adopt(layout.NewBinding ? layout.NewBinding(this) : new OvSNMPRequest2Edits(this));
     Binding->Request.List.Assign(OvSNMPVarList(layout.Table, layout.ItemType, layout.KeyCount));
     const int count = Binding->Request.List.Count();
     rowStatusItem_ = layout.RowStatusItem >= 0 ? layout.RowStatusItem : count - 1;
     controls_.assign(static_cast<size_t>(count), nullptr);
-    Binding->Mode = OvSNMPRequest2Controls::Synchronous;
-    if (Memo1)
-        Binding->SetStatusTarget(Memo1);
-    else
-        Binding->SetStatusTarget(StatusBar1->Panel(0));
+    Attach(*Binding);
     Binding->BindListView(ListView1, false);
     CentreOnMainWindow(this);
 }
 
 TTableDialog::~TTableDialog() {
+    FormClose();
     // The list view goes after this part of the dialog: it must call it no more.
     ListView1->disconnect(this);
     ListView1->model()->disconnect(this);
 }
+
+void TTableDialog::Attach(OvSNMPRequest2Controls& binding) {
+    if (Memo1)
+        binding.SetStatusTarget(Memo1);
+    else
+        binding.SetStatusTarget(StatusBar1->Panel(0));
+    binding.Mode = layout_.InBackground ? OvSNMPRequest2Controls::Asynchronous : OvSNMPRequest2Controls::Synchronous;
+    if (!layout_.InBackground) return;
+    binding.OnGetDone = [this](OvSNMPRequest2Controls& done, const OvSNMPError& record) {
+        // Once, when the first rows are there: the user may narrow it again.
+        if (&done == Binding && !widened_ && ListView1->RowCount() > 0) {
+            widened_ = true;
+            WidenToColumns(this, ListView1);
+        }
+        GetDone(done, record);
+    };
+    binding.OnSetDone = [this](OvSNMPRequest2Controls& done, const OvSNMPError& record) { SetDone(done, record); };
+    Ready.Watch(binding);
+}
+
+OvSNMPRequest2Edits* TTableDialog::AddBinding(const OvSNMPVarDef* scalars) {
+    auto* binding = Adopt(new OvSNMPRequest2Edits(this));
+    binding->Request.List.Assign(OvSNMPVarList(scalars, SVT_SV, 0));
+    Attach(*binding);
+    return binding;
+}
+
+void TTableDialog::GetDone(OvSNMPRequest2Controls&, const OvSNMPError&) {}
+
+void TTableDialog::SetDone(OvSNMPRequest2Controls&, const OvSNMPError&) {}
 
 void TTableDialog::BuildWindow(const Layout& layout) {
     auto* column = new QVBoxLayout(this);
@@ -83,8 +113,10 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     CheckButton = new QPushButton(QStringLiteral("Check All"), this);
     UncheckButton = new QPushButton(QStringLiteral("Clear Checks"), this);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    if (layout.HasStop) StopButton = new QPushButton(QStringLiteral("Stop"), this);
     for (QPushButton* button :
-         {GetButton, AddButton, EditButton, DeleteButton, CheckButton, UncheckButton, CloseButton}) {
+         {GetButton, AddButton, EditButton, DeleteButton, CheckButton, UncheckButton, CloseButton, StopButton}) {
+        if (!button) continue;
         button->setAutoDefault(false);
         commands->addWidget(button);
     }
@@ -127,6 +159,7 @@ void TTableDialog::BuildWindow(const Layout& layout) {
     connect(CheckButton, &QPushButton::clicked, this, [this] { CheckButtonClick(); });
     connect(UncheckButton, &QPushButton::clicked, this, [this] { UncheckButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    if (StopButton) connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
     connect(ListView1, &ListView::ItemSelected, this, [this] { ListView1Click(); });
     QAbstractItemModel* rows = ListView1->model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
@@ -283,16 +316,32 @@ int TTableDialog::RowStatusItem() const { return rowStatusItem_; }
 void TTableDialog::FormCreate() { GetButtonClick(); }
 
 void TTableDialog::GetButtonClick() {
-    EndRunningOperation(*Binding);
-    try {
-        Binding->Get();
-    } catch (const OvException& e) {
-        ShowFailure(e);
-    }
+    if (!CheckRefreshReady()) return;
+    Ready.Run([this] {
+        for (const auto& binding : OwnedBindings()) EndRunningOperation(*binding);
+        try {
+            for (const auto& binding : OwnedBindings()) binding->Get();
+        } catch (const OvException& e) {
+            ShowFailure(e);
+        }
+    });
     NoSelectionState();
 }
 
+bool TTableDialog::CheckRefreshReady() const {
+    if (layout_.RefreshWhileRunning == WhileRunning::EndIt || Ready.IsReady()) return true;
+    if (layout_.RefreshNotComplete) Ready.CheckReady(QString::fromLatin1(layout_.RefreshNotComplete));
+    return false;
+}
+
+bool TTableDialog::CheckWriteReady() const {
+    if (layout_.WriteWhileRunning == WhileRunning::EndIt || Ready.IsReady()) return true;
+    if (layout_.WriteNotComplete) Ready.CheckReady();
+    return false;
+}
+
 void TTableDialog::DeleteButtonClick() {
+    if (!CheckWriteReady()) return;
     SelectRowStatus(QStringLiteral("destroy"));
     WriteRow([this](OvAccessGuard& guard) { SkipAllButKeysAndRowStatus(guard); });
 }
@@ -303,7 +352,10 @@ void TTableDialog::ListView1Click() {
     EditButton->setEnabled(selected);
     DeleteButton->setEnabled(selected && CanDeleteSelected());
     for (QLineEdit* edit : KeyEdits) edit->setEnabled(!selected);
+    if (!selected && layout_.EmptyWithoutSelection) ResetEdits();
 }
+
+void TTableDialog::StopButtonClick() { Ready.Stop(); }
 
 void TTableDialog::ListView1Change() { CountLabel->setText(QString::number(ListView1->RowCount())); }
 
@@ -328,17 +380,19 @@ void TTableDialog::ResetEdits() {
 
 void TTableDialog::WriteRow(const std::function<void(OvAccessGuard& guard)>& skip) {
     const bool readAfterward = Binding->Mode == OvSNMPRequest2Controls::Asynchronous;
-    EndRunningOperation(*Binding);
-    try {
-        {
-            OvAccessGuard guard(Binding->Request.List);
-            skip(guard);
-            Binding->Set(readAfterward, true);
+    Ready.Run([this, &skip, readAfterward] {
+        EndRunningOperation(*Binding);
+        try {
+            {
+                OvAccessGuard guard(Binding->Request.List);
+                skip(guard);
+                Binding->Set(readAfterward, true);
+            }
+            if (!readAfterward) Binding->Get();
+        } catch (const OvException& e) {
+            ShowFailure(e);
         }
-        if (!readAfterward) Binding->Get();
-    } catch (const OvException& e) {
-        ShowFailure(e);
-    }
+    });
     NoSelectionState();
 }
 

@@ -12,9 +12,11 @@
 #include "skiprule.h"
 #include "tbindingdialog.h"
 #include "tincludechecks.h"
+#include "treadyflag.h"
 
 class ListView;
 class OvAccessGuard;
+class OvSNMPRequest2Controls;
 class OvSNMPRequest2Edits;
 class QComboBox;
 class QGridLayout;
@@ -26,6 +28,7 @@ class QPushButton;
 class StatusBar;
 class TPortPage;
 class TPortPageTabs;
+struct OvSNMPError;
 struct OvSNMPVarDef;
 
 // The dialog of one table that the generic pages cannot lay out: a list
@@ -46,9 +49,24 @@ struct OvSNMPVarDef;
 // The table's key columns come first; its row status, with the options
 // "createAndGo" and "destroy", is the last column unless the layout names
 // another.
+//
+// A dialog whose table is long or whose switch is slow reads and writes in
+// the background (Layout::InBackground), so that it stays usable meanwhile:
+// its ready flag then tells whether a read or write it started is under
+// way, a command that comes meanwhile ends that one first or is refused (as
+// the layout says), "Stop" ends a running read, the table is read again once
+// a write has ended well, and the dialog widens to the columns of its first
+// rows. Such a dialog hooks the ends of its reads and writes through GetDone
+// and SetDone, never through its bindings' OnGetDone and OnSetDone.
 class TTableDialog : public TBindingDialog {
     Q_OBJECT
 public:
+    // What a command does that comes while a read or write of the dialog runs in the background.
+    enum class WhileRunning : uint8_t {
+        EndIt,   // the running one ends, with the answer in flight, and the command goes ahead
+        Refuse,  // the command is refused: with the layout's "not complete" text, or quietly without one
+    };
+
     struct Layout {
         const OvSNMPVarDef* Table;  // the columns, ended by a null record
         int KeyCount;
@@ -60,9 +78,16 @@ public:
         // (nullptr: a plain OvSNMPRequest2Edits). A binding derived from it
         // shows and collects some items its own way.
         OvSNMPRequest2Edits* (*NewBinding)(QWidget* owner) = nullptr;
-        uint8_t ItemType = MVT_UMV;   // the list's item type (MVT_UMV or MVT_FMV)
-        bool HasMemo = false;         // status lines and failures in a memo above the status bar
-        bool HasCloseButton = false;  // "Close" after the other commands
+        uint8_t ItemType = MVT_UMV;    // the list's item type (MVT_UMV or MVT_FMV)
+        bool HasMemo = false;          // status lines and failures in a memo in place of the status bar
+        bool HasCloseButton = false;   // "Close" after the other commands
+        bool InBackground = false;     // reads and writes run asynchronously
+        bool HasStop = false;          // "Stop" after the other commands: ends a running read
+        WhileRunning RefreshWhileRunning = WhileRunning::EndIt;
+        const char* RefreshNotComplete = nullptr;  // Refresh refused: this text, nullptr quietly
+        WhileRunning WriteWhileRunning = WhileRunning::EndIt;
+        const char* WriteNotComplete = nullptr;  // a write refused: this text, nullptr quietly
+        bool EmptyWithoutSelection = false;      // the entries are emptied once no row is selected
     };
 
     // One entry control of a column, in a table of them (AddEntries).
@@ -84,24 +109,29 @@ public:
     QPushButton* CheckButton;    // "Check All"
     QPushButton* UncheckButton;  // "Clear Checks"
     QPushButton* CloseButton;
+    QPushButton* StopButton = nullptr;  // nullptr without HasStop
     QLabel* CountLabel;
     QPlainTextEdit* Memo1 = nullptr;  // nullptr without HasMemo
     StatusBar* StatusBar1;
-    // Owned by the dialog, synchronous unless the dialog says otherwise,
+    // Owned by the dialog, synchronous unless it reads in the background,
     // status lines in panel 0 (or the memo).
     OvSNMPRequest2Edits* Binding;
+    // In the background: over the table and every further binding (AddBinding).
+    TReadyFlag Ready;
     // The edit of the first key column (nullptr until AddKeyEdit), and those of every key column.
     QLineEdit* KeyEdit = nullptr;
     std::vector<QLineEdit*> KeyEdits;
     // The combo box of the row-status column (nullptr until AddEntryCombo of the last item).
     QComboBox* RowStatusBox = nullptr;
 
+    // Closes while the parts of the dialog that completions reach still live.
     ~TTableDialog() override;
 
     // Reads the table, then the no-selection state. The last step of a
     // derived dialog's constructor, once its entry controls are bound.
     void FormCreate();
-    // Refresh: reads the table again (a read still under way ends first).
+    // Refresh: reads the table and every further binding again, then the
+    // no-selection state (in the background, unless refused).
     virtual void GetButtonClick();
     virtual void AddButtonClick() = 0;
     // Dialogs with the Edit command override it.
@@ -110,6 +140,8 @@ public:
     virtual void DeleteButtonClick();
     // The commands follow the selection: with a row, Edit and Delete; without, Add and the key edit.
     virtual void ListView1Click();
+    // The running read ends with the answer in flight.
+    void StopButtonClick();
     // The count label follows the rows of the list view.
     void ListView1Change();
     // Check All and Clear Checks: every include check box.
@@ -147,6 +179,9 @@ protected:
     TPortPage* AddPortPage(int item);
     // A command of the dialog's own, after the others.
     QPushButton* AddCommand(const QString& caption);
+    // A binding of a scalar group of the switch, read with the table (in
+    // the background when the table is) and reporting where it does.
+    OvSNMPRequest2Edits* AddBinding(const OvSNMPVarDef* scalars);
     // The port page of one of several port-list items of a row, under a tab
     // of title; all such pages share one tab widget below the entries.
     TPortPage* AddPortPage(int item, const QString& title);
@@ -164,9 +199,16 @@ protected:
     // Save every item's access, leave out what skip names, write the row the
     // controls show, put the access back, read the table again, and go to
     // the no-selection state. A failure goes to status panel 0 (or the memo).
-    // An asynchronous binding first ends the read still under way, and reads
-    // the table once its write has ended.
+    // In the background the read still under way ends first, and the table
+    // is read once the write has ended well.
     void WriteRow(const std::function<void(OvAccessGuard& guard)>& skip);
+    // A write may start: always, unless the layout refuses writes while a
+    // read or write runs and one does (a box with its text, or quietly).
+    bool CheckWriteReady() const;
+    // In the background: a binding's read or write has ended, well or not;
+    // the ready flag is set already when nothing follows.
+    virtual void GetDone(OvSNMPRequest2Controls& binding, const OvSNMPError& record);
+    virtual void SetDone(OvSNMPRequest2Controls& binding, const OvSNMPError& record);
     // Leaves out every column but the keys and the row status.
     void SkipAllButKeysAndRowStatus(OvAccessGuard& guard) const;
     // Applies a table of skip steps to the texts of the entry controls.
@@ -190,6 +232,10 @@ protected:
 
 private:
     void BuildWindow(const Layout& layout);
+    // Status lines to panel 0 or the memo; in the background, the ends of
+    // its reads and writes to the ready flag and the hooks.
+    void Attach(OvSNMPRequest2Controls& binding);
+    bool CheckRefreshReady() const;
     QWidget* AddLabelled(QWidget* control, int item, int row, int column, const QString& caption);
     QWidget* AddIncluded(QWidget* control, int item, int row, int column);
     void PlaceControl(QWidget* control, int row, int column);
@@ -201,6 +247,8 @@ private:
     QHBoxLayout* portArea_;
     QHBoxLayout* commands_;  // the buttons, a stretch, the count label
     int rowStatusItem_;
+    const Layout layout_;
+    bool widened_ = false;
     std::vector<QLineEdit*> freeTextEdits_;
     std::vector<QWidget*> controls_;  // by item
 };

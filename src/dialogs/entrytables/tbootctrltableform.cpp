@@ -20,12 +20,8 @@ constexpr OvSNMPVarDef kRelayServers[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kRelayServers,
-                                          .KeyCount = 2,
-                                          .HasEdit = false,
-                                          .HasCountLabel = false,
-                                          .ItemType = MVT_FMV,
-                                          .HasMemo = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kRelayServers, .KeyCount = 2, .HasEdit = false, .HasCountLabel = false, .ItemType = MVT_FMV,
+    .HasMemo = true, .InBackground = true};
 
 // Every column of the list in sight.
 constexpr int kMinimumWidth = 420;
@@ -35,7 +31,6 @@ const char* const kEntryCaption = "New DHCP Ctrl: ";
 }  // namespace
 
 TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     setMinimumWidth(kMinimumWidth);
     AddEntryCombo(RowStatus, 0, 0);
     NewBootpCtrl = new TNewBootpCtrlForm(this);

@@ -35,8 +35,8 @@ constexpr OvSNMPVarDef kUpdateFiles[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kUpdateFiles, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false};
+constexpr TTableDialog::Layout kLayout = {.Table = kUpdateFiles, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .InBackground = true,
+    .EmptyWithoutSelection = true};
 
 using Item = TfrmAgentSupportedUpdateFiles::Item;
 using Entry = TTableDialog::Entry;
@@ -56,7 +56,6 @@ constexpr Item kCombos[] = {Item::TransferType, Item::LoadType, Item::Control, I
 }  // namespace
 
 TfrmAgentSupportedUpdateFiles::TfrmAgentSupportedUpdateFiles(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     AddButton->hide();
     DeleteButton->hide();
     EditButton->setText(QStringLiteral("Set"));
@@ -68,7 +67,6 @@ TfrmAgentSupportedUpdateFiles::TfrmAgentSupportedUpdateFiles(QWidget* owner) : T
 void TfrmAgentSupportedUpdateFiles::ListView1Click() {
     TTableDialog::ListView1Click();
     if (HasSelection()) return;
-    ResetEdits();
     for (Item item : kCombos) EntryCombo(item)->setCurrentIndex(-1);
 }
 

@@ -55,15 +55,6 @@ TIPMACBindingForm::TIPMACBindingForm(QWidget* owner) : TTableDialog(owner, kLayo
     EntryCombo(Action)->setCurrentText(QStringLiteral("active"));
 }
 
-void TIPMACBindingForm::GetButtonClick() {
-    try {
-        Binding->Get();
-    } catch (const OvException& e) {
-        ShowFailure(e);
-    }
-    NoSelectionState();
-}
-
 void TIPMACBindingForm::ListView1Click() {
     TTableDialog::ListView1Click();
     EntryCombo(Action)->setEnabled(false);

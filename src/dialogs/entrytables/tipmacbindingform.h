@@ -14,7 +14,6 @@ public:
     explicit TIPMACBindingForm(QWidget* owner);
 
     // Reads the bindings again and empties the entries.
-    void GetButtonClick() override;
     void AddButtonClick() override;
     void EditButtonClick() override;
     void DeleteButtonClick() override;

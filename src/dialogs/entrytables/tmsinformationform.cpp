@@ -24,8 +24,7 @@ constexpr OvSNMPVarDef kMembers[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kMembers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasMemo = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kMembers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasMemo = true, .InBackground = true};
 
 // What a member is, in sight without scrolling.
 constexpr int kMinimumWidth = 720;
@@ -34,7 +33,6 @@ const char* const kNoSelection = "Choose the item first.";
 }  // namespace
 
 TMSInformationForm::TMSInformationForm(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     Binding->Request.Timeout = RequestTimeout;
     setMinimumWidth(kMinimumWidth);
     EntryPanel->hide();

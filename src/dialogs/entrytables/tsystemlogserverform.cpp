@@ -32,8 +32,7 @@ constexpr OvSNMPVarDef kSystemLogServers[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kSystemLogServers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false};
+constexpr TTableDialog::Layout kLayout = {.Table = kSystemLogServers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .InBackground = true};
 
 using Item = TSystemLogServerForm::Item;
 using Entry = TTableDialog::Entry;
@@ -69,7 +68,6 @@ const char* const kBadPort = "The range of Server UDP Port for syslog is 514 or 
 }  // namespace
 
 TSystemLogServerForm::TSystemLogServerForm(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     EditButton->setText(QStringLiteral("Set"));
     AddEntries(kEntries, kEntryColumns);
     FormCreate();

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "columnfit.h"
 #include "ovexception.h"
 #include "ovsnmperror.h"
 #include "ovsnmprequest2edits.h"
@@ -16,56 +15,43 @@ constexpr TTableDialog::Entry kEntries[] = {
     {.Item = 2, .Control = TTableDialog::Entry::Combo},
 };
 
+constexpr TTableDialog::Layout LayoutOf(const OvSNMPVarDef* columns) {
+    return {.Table = columns,
+            .KeyCount = 2,
+            .HasEdit = true,
+            .HasCountLabel = true,
+            .InBackground = true,
+            .HasStop = true,
+            .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+            .RefreshNotComplete = TLldpDot1ConfigForm::RefreshRefusal,
+            .WriteWhileRunning = TTableDialog::WhileRunning::Refuse,
+            .WriteNotComplete = TLldpDot1ConfigForm::SetRefusal};
+}
+
 }  // namespace
 
 TLldpDot1ConfigForm::TLldpDot1ConfigForm(QWidget* owner, const OvSNMPVarDef* columns)
-    : TLldpTableForm(owner, {.Table = columns, .KeyCount = 2, .HasEdit = false, .HasCountLabel = true}) {
+    : TLldpTableForm(owner, LayoutOf(columns)) {
     AddEntries(kEntries, 2);
     MakeKeysReadOnly();
     TxComboBox = EntryCombo(2);
-    SetButton = AddCommand(QStringLiteral("Set"));
-    StopButton = AddCommand(QStringLiteral("Stop"));
-    connect(SetButton, &QPushButton::clicked, this, [this] { SetButtonClick(); });
-    connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
-    Binding->OnSetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError& record) { SetDone(record.Code == 0); };
+    SetButton = EditButton;
+    SetButton->setText(QStringLiteral("Set"));
     FormCreate();
-    WidenToColumns(this, ListView1);
 }
 
-bool TLldpDot1ConfigForm::Ready() const { return !Binding->Busy; }
-
-void TLldpDot1ConfigForm::ListView1Click() {
-    TLldpTableForm::ListView1Click();
-    SetButton->setEnabled(HasSelection());
+void TLldpDot1ConfigForm::EditButtonClick() {
+    if (!HasSelection() || !CheckWriteReady()) return;
+    Ready.Run([this] {
+        try {
+            // The table is read again once the write has succeeded.
+            Binding->Set(true, true);
+        } catch (const OvException& e) {
+            ShowFailure(e);
+        }
+    });
 }
 
-void TLldpDot1ConfigForm::RefreshButtonClick() {
-    if (!Ready()) return Refuse(QString::fromLatin1(RefreshRefusal));
-    Binding->Request.Alive = true;
-    try {
-        Binding->Get();
-    } catch (const OvException& e) {
-        ShowFailure(e);
-    }
-    NoSelectionState();
+void TLldpDot1ConfigForm::SetDone(OvSNMPRequest2Controls&, const OvSNMPError& record) {
+    if (record.Code == 0) NoSelectionState();
 }
-
-void TLldpDot1ConfigForm::SetButtonClick() {
-    if (!HasSelection()) return;
-    if (!Ready()) return Refuse(QString::fromLatin1(SetRefusal));
-    Binding->Request.Alive = true;
-    try {
-        // The table is read again once the write has succeeded.
-        Binding->Set(true, true);
-    } catch (const OvException& e) {
-        ShowFailure(e);
-    }
-}
-
-void TLldpDot1ConfigForm::SetDone(bool written) {
-    // The rows are about to be read again: none stays selected.
-    if (written) NoSelectionState();
-}
-
-void TLldpDot1ConfigForm::StopButtonClick() { Binding->Request.Alive = false; }

@@ -15,23 +15,17 @@ public:
     static constexpr const char* RefreshRefusal = "Get data not complete!";
     static constexpr const char* SetRefusal = "Get data not complete";
 
+    // The Edit command, captioned "Set".
     QPushButton* SetButton;
-    QPushButton* StopButton;
     QComboBox* TxComboBox;
 
-    void GetButtonClick() override { RefreshButtonClick(); }
-    void ListView1Click() override;
-    void RefreshButtonClick();
     // Writes the selected row's choice, then reads the table again.
-    void SetButtonClick();
-    void StopButtonClick();
-    // No read or write of the table runs.
-    bool Ready() const;
+    void EditButtonClick() override;
 
 protected:
     // columns: the port number, the second key, the true/false column.
     TLldpDot1ConfigForm(QWidget* owner, const OvSNMPVarDef* columns);
 
-private:
-    void SetDone(bool written);
+    // The rows are about to be read again after a write that went well: none stays selected.
+    void SetDone(OvSNMPRequest2Controls& binding, const OvSNMPError& record) override;
 };

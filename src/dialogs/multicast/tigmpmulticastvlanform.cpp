@@ -23,8 +23,8 @@ constexpr OvSNMPVarDef kMulticastVlanGroups[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kMulticastVlanGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = false, .ItemType = MVT_FMV};
+constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlanGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = false, .ItemType = MVT_FMV,
+    .InBackground = true, .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse};
 
 const char* const kVlanIdFormat = "%i{n0x4094l4}";
 const char* const kIpFormat = "%s";
@@ -33,7 +33,6 @@ const char* const kEntryName = "IGMP Multicast VLAN Group";
 }  // namespace
 
 TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     EntryPanel->hide();
     GroupAdd = new TIGMPMulticastVLANGroupAddForm(this);
     Binding->AssociateFormatted(VlanId, kVlanIdFormat, GroupAdd->VlanIdEdit);
@@ -43,12 +42,6 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget* owner) : TTableDialog(ow
     Binding->SetConstraintOwner(GroupAdd);
     RowStatusBox = GroupAdd->StateBox;
     FormCreate();
-}
-
-// Refresh lets the request send again after an Add stopped it.
-void TIGMPMulticastVlanForm::GetButtonClick() {
-    Binding->Request.Alive = true;
-    if (!Binding->Busy) TTableDialog::GetButtonClick();
 }
 
 void TIGMPMulticastVlanForm::ListView1Click() {
@@ -66,12 +59,6 @@ void TIGMPMulticastVlanForm::AddButtonClick() {
 }
 
 void TIGMPMulticastVlanForm::AddGroup() {
-    Binding->Request.Alive = true;
     SelectRowStatus(QStringLiteral("createAndGo"));
     WriteRow([](OvAccessGuard&) {});
-}
-
-void TIGMPMulticastVlanForm::DeleteButtonClick() {
-    Binding->Request.Alive = true;
-    TTableDialog::DeleteButtonClick();
 }

@@ -17,9 +17,7 @@ public:
     // Created with the dialog; its controls show and give a row.
     TIGMPMulticastVLANGroupAddForm* GroupAdd;
 
-    void GetButtonClick() override;
     void AddButtonClick() override;
-    void DeleteButtonClick() override;
     // Add stays open whatever is selected.
     void ListView1Click() override;
 

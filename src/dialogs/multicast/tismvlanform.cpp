@@ -26,8 +26,9 @@ constexpr OvSNMPVarDef kMulticastVlans[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kMulticastVlans, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true, .HasMemo = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlans, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true, .HasMemo = true,
+    .InBackground = true, .HasStop = true, .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+    .WriteWhileRunning = TTableDialog::WhileRunning::Refuse, .WriteNotComplete = "Get data not complete"};
 
 using Item = TISMVLANForm::Item;
 using Entry = TTableDialog::Entry;
@@ -46,27 +47,16 @@ constexpr SkipRule kSkipEmpty[] = {
     {.When = {Item::State, ""}, .Items = {Item::State}},
 };
 
-const char* const kNotComplete = "Get data not complete";
 const char* const kVlanIdMissing = "Please specify VLAN ID";
 const char* const kVlanNameMissing = "Please specify VLAN Name";
 
 }  // namespace
 
-TISMVLANForm::TISMVLANForm(QWidget* owner)
-    : TTableDialog(owner, kLayout), Ready(this, QString::fromLatin1(kNotComplete)) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
-    Ready.Watch(*Binding);
+TISMVLANForm::TISMVLANForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     EditButton->setText(QStringLiteral("Set"));
-    StopButton = AddCommand(QStringLiteral("Stop"));
-    connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
     AddEntries(kEntries, kEntryColumns);
     for (Item list : kPortLists) AddPortPage(list, ColumnCaption(list));
     FormCreate();
-}
-
-void TISMVLANForm::GetButtonClick() {
-    if (!Ready.IsReady()) return;
-    Ready.Run([this] { TTableDialog::GetButtonClick(); });
 }
 
 void TISMVLANForm::ListView1Click() {
@@ -85,7 +75,7 @@ bool TISMVLANForm::CheckReplaceSourceIp() {
 
 // A new VLAN is written without ports: they are set on the VLAN once it exists.
 void TISMVLANForm::AddButtonClick() {
-    if (!Ready.CheckReady()) return;
+    if (!CheckWriteReady()) return;
     if (KeyEdit->text().isEmpty()) return Refuse(QString::fromLatin1(kVlanIdMissing), KeyEdit);
     QLineEdit* name = EntryEdit(VlanName);
     if (name->text().isEmpty()) return Refuse(QString::fromLatin1(kVlanNameMissing), name);
@@ -95,21 +85,13 @@ void TISMVLANForm::AddButtonClick() {
 }
 
 void TISMVLANForm::EditButtonClick() {
-    if (!Ready.CheckReady() || !CheckReplaceSourceIp()) return;
+    if (!CheckWriteReady() || !CheckReplaceSourceIp()) return;
     WriteVlan({});
 }
 
-void TISMVLANForm::DeleteButtonClick() {
-    if (!Ready.CheckReady()) return;
-    SelectRowStatus(QStringLiteral("destroy"));
-    Ready.Run([this] { WriteRow([this](OvAccessGuard& guard) { SkipAllButKeysAndRowStatus(guard); }); });
-}
-
 void TISMVLANForm::WriteVlan(ItemSet left) {
-    Ready.Run([this, left] {
-        WriteRow([this, left](OvAccessGuard& guard) {
-            SkipItems(guard, left);
-            SkipByRules(guard, kSkipEmpty);
-        });
+    WriteRow([this, left](OvAccessGuard& guard) {
+        SkipItems(guard, left);
+        SkipByRules(guard, kSkipEmpty);
     });
 }

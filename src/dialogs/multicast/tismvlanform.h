@@ -1,7 +1,6 @@
 #pragma once
 
 #include "itemset.h"
-#include "treadyflag.h"
 #include "ttabledialog.h"
 
 // The IGMP multicast VLANs: name, state, the address that replaces the
@@ -16,15 +15,9 @@ public:
 
     explicit TISMVLANForm(QWidget* owner);
 
-    QPushButton* StopButton;
-    TReadyFlag Ready;
-
-    void GetButtonClick() override;
     void AddButtonClick() override;
     // "Set": the selected VLAN.
     void EditButtonClick() override;
-    void DeleteButtonClick() override;
-    void StopButtonClick() { Ready.Stop(); }
     // The port pages are open while a VLAN is selected; without one the
     // entries are empty.
     void ListView1Click() override;

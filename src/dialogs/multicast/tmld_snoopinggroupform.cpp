@@ -19,7 +19,8 @@ constexpr OvSNMPVarDef kMldGroups[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kMldGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kMldGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = true, .InBackground = true,
+    .EmptyWithoutSelection = true};
 
 using Item = TMLD_SnoopingGroupForm::Item;
 constexpr Item kTexts[] = {Item::VlanId, Item::GroupAddress, Item::SourceAddress};
@@ -28,15 +29,9 @@ constexpr Item kPortMaps[] = {Item::IncludePortMap, Item::ExcludePortMap};
 }  // namespace
 
 TMLD_SnoopingGroupForm::TMLD_SnoopingGroupForm(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     AddButton->hide();
     DeleteButton->hide();
     for (int row = 0; Item item : kTexts) AddEntryEdit(item, "", row++, 0)->setReadOnly(true);
     for (Item map : kPortMaps) AddPortPage(map, ColumnCaption(map))->setEnabled(false);
     FormCreate();
-}
-
-void TMLD_SnoopingGroupForm::ListView1Click() {
-    TTableDialog::ListView1Click();
-    if (!HasSelection()) ResetEdits();
 }

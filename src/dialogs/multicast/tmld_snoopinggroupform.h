@@ -14,6 +14,4 @@ public:
 
     // The table takes no rows.
     void AddButtonClick() override {}
-    // Without a selection the texts and pages are empty.
-    void ListView1Click() override;
 };

@@ -16,7 +16,7 @@ constexpr OvSNMPVarDef kIgmpRouterPorts[] = {
 };
 
 constexpr RouterPortsTable kTable = {
-    .Columns = kIgmpRouterPorts, .HasName = true, .Status = TAsyncTableDialog::InMemo, .HasStop = false};
+    .Columns = kIgmpRouterPorts, .HasName = true, .HasMemo = true, .HasStop = false};
 
 }  // namespace
 

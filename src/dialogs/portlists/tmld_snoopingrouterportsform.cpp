@@ -15,7 +15,7 @@ constexpr OvSNMPVarDef kMldRouterPorts[] = {
 };
 
 constexpr RouterPortsTable kTable = {
-    .Columns = kMldRouterPorts, .HasName = false, .Status = TAsyncTableDialog::InStatusBar, .HasStop = true};
+    .Columns = kMldRouterPorts, .HasName = false, .HasMemo = false, .HasStop = true};
 
 }  // namespace
 

@@ -10,21 +10,24 @@
 namespace {
 
 constexpr TTableDialog::Layout LayoutOf(const RouterPortsTable& table) {
-    return {.Table = table.Columns, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false};
-}
-
-TAsyncTableDialog::Background BackgroundOf(const RouterPortsTable& table) {
-    return {.Status = table.Status,
+    return {.Table = table.Columns,
+            .KeyCount = 1,
+            .HasEdit = true,
+            .HasCountLabel = false,
+            .ItemType = MVT_FMV,
+            .HasMemo = table.HasMemo,
+            .InBackground = true,
             .HasStop = table.HasStop,
-            .RefreshNotComplete = nullptr,
-            .WriteNotComplete = "Get data not complete"};
+            .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+            .WriteWhileRunning = TTableDialog::WhileRunning::Refuse,
+            .WriteNotComplete = "Get data not complete",
+            .EmptyWithoutSelection = true};
 }
 
 }  // namespace
 
 TRouterPortsForm::TRouterPortsForm(QWidget* owner, const RouterPortsTable& table)
-    : TAsyncTableDialog(owner, LayoutOf(table), BackgroundOf(table)) {
-    Binding->Request.List.ItemType = MVT_FMV;
+    : TTableDialog(owner, LayoutOf(table)) {
     VlanIdLabel = new QLabel;
     AddEntryWidget(VlanIdLabel, 0, 0, QStringLiteral("VLAN ID"));
     Binding->Associate(0, VlanIdLabel);
@@ -47,11 +50,11 @@ TRouterPortsForm::TRouterPortsForm(QWidget* owner, const RouterPortsTable& table
 void TRouterPortsForm::GetButtonClick() {
     if (!Ready.IsReady()) return;
     EnablePortPages(false);
-    TAsyncTableDialog::GetButtonClick();
+    TTableDialog::GetButtonClick();
     if (Ready.IsReady()) EnablePortPages(true);
 }
 
-void TRouterPortsForm::GetDone(OvSNMPRequest2Controls&) { EnablePortPages(true); }
+void TRouterPortsForm::GetDone(OvSNMPRequest2Controls&, const OvSNMPError&) { EnablePortPages(true); }
 
 void TRouterPortsForm::EnablePortPages(bool enabled) {
     StaticPage->SetReadOnly(!enabled);
@@ -60,5 +63,5 @@ void TRouterPortsForm::EnablePortPages(bool enabled) {
 
 void TRouterPortsForm::EditButtonClick() {
     if (!CheckWriteReady()) return;
-    WriteRowInBackground([](OvAccessGuard&) {});
+    WriteRow([](OvAccessGuard&) {});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasynctabledialog.h"
+#include "ttabledialog.h"
 
 class QLabel;
 
@@ -10,14 +10,14 @@ class QLabel;
 struct RouterPortsTable {
     const OvSNMPVarDef* Columns;  // the VLAN, its name where shown, then the static, dynamic and forbidden ports
     bool HasName;
-    TAsyncTableDialog::StatusPlace Status;
+    bool HasMemo;  // the status lines in a memo, or in the status bar
     bool HasStop;
 };
 
 // The router ports of each VLAN of a multicast snooping: the ports set as
 // router ports, those learned, read only, and those that may never become
 // one. The port pages take the user's ticks once a read has ended.
-class TRouterPortsForm : public TAsyncTableDialog {
+class TRouterPortsForm : public TTableDialog {
     Q_OBJECT
 public:
     QLabel* VlanIdLabel;
@@ -35,7 +35,7 @@ public:
 protected:
     TRouterPortsForm(QWidget* owner, const RouterPortsTable& table);
 
-    void GetDone(OvSNMPRequest2Controls& binding) override;
+    void GetDone(OvSNMPRequest2Controls& binding, const OvSNMPError& record) override;
 
 private:
     void EnablePortPages(bool enabled);

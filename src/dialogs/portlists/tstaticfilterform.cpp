@@ -15,13 +15,17 @@
 namespace {
 
 constexpr TTableDialog::Layout LayoutOf(const StaticFilterTable& table) {
-    return {.Table = table.Columns, .KeyCount = 3, .HasEdit = table.HasSet, .HasCountLabel = false};
+    return {.Table = table.Columns,
+            .KeyCount = 3,
+            .HasEdit = table.HasSet,
+            .HasCountLabel = false,
+            .HasMemo = true,
+            .InBackground = true,
+            .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+            .WriteWhileRunning = TTableDialog::WhileRunning::Refuse,
+            .WriteNotComplete = "Get data not complete",
+            .EmptyWithoutSelection = true};
 }
-
-constexpr TAsyncTableDialog::Background kBackground = {.Status = TAsyncTableDialog::InMemo,
-                                                       .HasStop = false,
-                                                       .RefreshNotComplete = nullptr,
-                                                       .WriteNotComplete = "Get data not complete"};
 
 const OvOptionDef kStatusOptions[] = {{2, "invalid"}, {3, "permanent"}, {}};
 
@@ -35,7 +39,7 @@ const char* const kNoEntry = "Please select which entry you want to delete.";
 const OvOptionList TStaticFilterForm::StatusOptions(kStatusOptions, OvOptionList::IntegerValues);
 
 TStaticFilterForm::TStaticFilterForm(QWidget* owner, const StaticFilterTable& table)
-    : TAsyncTableDialog(owner, LayoutOf(table), kBackground), table_(table) {
+    : TTableDialog(owner, LayoutOf(table)), table_(table) {
     VlanIdEdit = AddKeyEdit("%i{n1x4094l4}", 0, 0, QStringLiteral("VLAN ID"));
     MacEdit = AddKeyEdit("%s{l12}", 0, 1, QStringLiteral("MAC Address"));
     // Shown, and what a write takes the receive port from: a column left out
@@ -51,7 +55,7 @@ TStaticFilterForm::TStaticFilterForm(QWidget* owner, const StaticFilterTable& ta
 }
 
 void TStaticFilterForm::ListView1Click() {
-    TAsyncTableDialog::ListView1Click();
+    TTableDialog::ListView1Click();
     StatusComboBox->setEnabled(!HasSelection());
     if (!HasSelection()) ReceivePortLabel->clear();
 }
@@ -78,12 +82,12 @@ bool TStaticFilterForm::CheckEntries() {
 
 void TStaticFilterForm::AddButtonClick() {
     if (!CheckEntries()) return;
-    WriteRowInBackground([](OvAccessGuard&) {});
+    WriteRow([](OvAccessGuard&) {});
 }
 
 void TStaticFilterForm::EditButtonClick() {
     if (!CheckWriteReady()) return;
-    WriteRowInBackground([](OvAccessGuard&) {});
+    WriteRow([](OvAccessGuard&) {});
 }
 
 void TStaticFilterForm::DeleteButtonClick() {
@@ -94,7 +98,7 @@ void TStaticFilterForm::DeleteButtonClick() {
     }
     if (!CheckWriteReady()) return;
     StatusComboBox->setCurrentIndex(InvalidIndex);
-    WriteRowInBackground([this](OvAccessGuard& guard) {
+    WriteRow([this](OvAccessGuard& guard) {
         if (!table_.DeleteWritesPorts) guard.Skip(Ports);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasynctabledialog.h"
+#include "ttabledialog.h"
 
 class OvOptionList;
 class QComboBox;
@@ -21,7 +21,7 @@ struct StaticFilterTable {
 // The static filters of 802.1Q: frames to a MAC address in a VLAN go only
 // to the ports of the entry. Entries are added with the state "permanent"
 // and removed by writing the state "invalid".
-class TStaticFilterForm : public TAsyncTableDialog {
+class TStaticFilterForm : public TTableDialog {
     Q_OBJECT
 public:
     enum Item { VlanId, MacAddress, ReceivePort, Ports, Status };

@@ -18,21 +18,25 @@ const OvSNMPVarDef kTrafficSegmentation[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kTrafficSegmentation, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true};
-
 const char* const kNotComplete = "Refresh not complete";
-constexpr TAsyncTableDialog::Background kBackground = {.Status = TAsyncTableDialog::InStatusBar,
-                                                       .HasStop = true,
-                                                       .RefreshNotComplete = kNotComplete,
-                                                       .WriteNotComplete = kNotComplete};
+constexpr TTableDialog::Layout kLayout = {.Table = kTrafficSegmentation,
+                                          .KeyCount = 1,
+                                          .HasEdit = true,
+                                          .HasCountLabel = true,
+                                          .InBackground = true,
+                                          .HasStop = true,
+                                          .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .RefreshNotComplete = kNotComplete,
+                                          .WriteWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .WriteNotComplete = kNotComplete,
+                                          .EmptyWithoutSelection = true};
 
 // Room for a unit or port number.
 constexpr int kNumberEditWidth = 60;
 
 }  // namespace
 
-TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner) : TAsyncTableDialog(owner, kLayout, kBackground) {
+TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     PortLabel = new QLabel;
     AddEntryWidget(PortLabel, 0, 0, QStringLiteral("Port"));
     Binding->Associate(SegmentationPort, PortLabel);
@@ -51,7 +55,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner) : TAsyncTable
 }
 
 void TTrafficSegmentationForm::ListView1Click() {
-    TAsyncTableDialog::ListView1Click();
+    TTableDialog::ListView1Click();
     if (!HasSelection()) {
         PortLabel->clear();
         UnitEdit->clear();
@@ -65,5 +69,5 @@ void TTrafficSegmentationForm::ListView1Click() {
 
 void TTrafficSegmentationForm::EditButtonClick() {
     if (!CheckWriteReady()) return;
-    WriteRowInBackground([](OvAccessGuard&) {});
+    WriteRow([](OvAccessGuard&) {});
 }

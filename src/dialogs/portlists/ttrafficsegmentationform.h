@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tasynctabledialog.h"
+#include "ttabledialog.h"
 
 class QLabel;
 class QLineEdit;
 
 // Traffic segmentation: for every port, the ports it may forward to. The
 // port chosen is shown with its unit and its port on that unit.
-class TTrafficSegmentationForm : public TAsyncTableDialog {
+class TTrafficSegmentationForm : public TTableDialog {
     Q_OBJECT
 public:
     enum Item { SegmentationPort, ForwardPorts };

@@ -36,15 +36,19 @@ const OvSNMPVarDef kVlanFigures[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kVlanCurrent, .KeyCount = 2, .HasEdit = false, .HasCountLabel = true};
-constexpr TAsyncTableDialog::Background kBackground = {
-    .Status = TAsyncTableDialog::InMemo, .HasStop = false, .RefreshNotComplete = nullptr, .WriteNotComplete = ""};
+constexpr TTableDialog::Layout kLayout = {.Table = kVlanCurrent,
+                                          .KeyCount = 2,
+                                          .HasEdit = false,
+                                          .HasCountLabel = true,
+                                          .HasMemo = true,
+                                          .InBackground = true,
+                                          .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .EmptyWithoutSelection = true};
 constexpr int kFigureColumns = 2;
 
 }  // namespace
 
-TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner) : TAsyncTableDialog(owner, kLayout, kBackground) {
+TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     Figures = AddBinding(kVlanFigures);
     for (int figure = 0; figure < FigureCount; ++figure) {
         FigureLabels[figure] = new QLabel;

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "tasynctabledialog.h"
+#include "ttabledialog.h"
 
 class QLabel;
 
 // The VLANs of 802.1Q as they are now, static and learned, read only: each
 // with its egress and untagged ports, and the bridge's VLAN figures beside.
-class TVLanCurrentTableForm : public TAsyncTableDialog {
+class TVLanCurrentTableForm : public TTableDialog {
     Q_OBJECT
 public:
     enum Item { TimeMark, VlanIndex, FdbId, EgressPorts, UntaggedPorts, Status, CreationTime };

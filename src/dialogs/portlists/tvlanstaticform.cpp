@@ -29,17 +29,22 @@ constexpr OvSNMPVarDef kNextFreeIndex[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kVlanStatic, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true};
-constexpr TAsyncTableDialog::Background kBackground = {.Status = TAsyncTableDialog::InMemo,
-                                                       .HasStop = false,
-                                                       .RefreshNotComplete = nullptr,
-                                                       .WriteNotComplete = "Get data not complete"};
+constexpr TTableDialog::Layout kLayout = {.Table = kVlanStatic,
+                                          .KeyCount = 1,
+                                          .HasEdit = true,
+                                          .HasCountLabel = true,
+                                          .HasMemo = true,
+                                          .InBackground = true,
+                                          .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .WriteWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .WriteNotComplete = "Get data not complete",
+                                          .EmptyWithoutSelection = true};
 
 const char* const kInvalidVlanId = "The VLAN ID must be from 1 to 4094.";
 
 }  // namespace
 
-TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TAsyncTableDialog(owner, kLayout, kBackground) {
+TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     VlanIdEdit = AddKeyEdit("%s", 0, 0, QStringLiteral("VLAN ID"));
     NameEdit = AddEntryEdit(Name, "%s", 0, 1);
     AddEntryCombo(RowStatus, 1, 0, QStringLiteral("Status"));
@@ -60,10 +65,10 @@ void TVlanStaticForm::AddButtonClick() {
     if (!CheckNumberText(VlanIdEdit->text(), FirstVlanId, LastVlanId))
         return Refuse(QString::fromLatin1(kInvalidVlanId), VlanIdEdit);
     RowStatusBox->setCurrentIndex(CreateAndGoIndex);
-    WriteRowInBackground([](OvAccessGuard&) {});
+    WriteRow([](OvAccessGuard&) {});
 }
 
 void TVlanStaticForm::EditButtonClick() {
     if (!CheckWriteReady()) return;
-    WriteRowInBackground([](OvAccessGuard&) {});
+    WriteRow([](OvAccessGuard&) {});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasynctabledialog.h"
+#include "ttabledialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QLineEdit;
 // The static VLANs of 802.1Q: each with its name and its egress, forbidden
 // and untagged ports, added, changed and deleted; beside them the next VLAN
 // index the switch has free.
-class TVlanStaticForm : public TAsyncTableDialog {
+class TVlanStaticForm : public TTableDialog {
     Q_OBJECT
 public:
     enum Item { VlanIndex, Name, EgressPorts, ForbiddenEgressPorts, UntaggedPorts, RowStatus };

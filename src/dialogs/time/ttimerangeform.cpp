@@ -24,8 +24,9 @@ constexpr OvSNMPVarDef kTimeRanges[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {
-    .Table = kTimeRanges, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasCloseButton = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kTimeRanges, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasCloseButton = true,
+    .InBackground = true, .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+    .WriteWhileRunning = TTableDialog::WhileRunning::Refuse};
 
 const char* const kDaysCaption = "Week Days(Example SUN,MON,THU)";
 const char* const kTimeHint = "(Time hh:mm:ss )";
@@ -38,7 +39,6 @@ constexpr ItemSet kAllButKeyAndStatus = ItemSet::Range(TTimeRangeForm::DaysItem,
 }  // namespace
 
 TTimeRangeForm::TTimeRangeForm(QWidget* owner) : TTableDialog(owner, kLayout) {
-    Binding->Mode = OvSNMPRequest2Controls::Asynchronous;
     AddKeyEdit("%s", 0, 0);
     AddEntryEdit(DaysItem, "%s", 1, 0, QString::fromLatin1(kDaysCaption));
     AddEntryEdit(StartItem, "%s", 2, 0);
@@ -47,11 +47,6 @@ TTimeRangeForm::TTimeRangeForm(QWidget* owner) : TTableDialog(owner, kLayout) {
     for (int row : {2, 3}) grid->addWidget(new QLabel(QString::fromLatin1(kTimeHint), EntryPanel), row, 2);
     AddEntryCombo(StatusItem, 4, 0);
     FormCreate();
-}
-
-void TTimeRangeForm::GetButtonClick() {
-    if (Binding->Busy) return;
-    TTableDialog::GetButtonClick();
 }
 
 void TTimeRangeForm::ListView1Click() {
@@ -73,32 +68,24 @@ bool TTimeRangeForm::CheckEntries() {
 }
 
 void TTimeRangeForm::AddButtonClick() {
-    if (Binding->Busy) return;
+    if (!CheckWriteReady()) return;
     SelectRowStatus(QStringLiteral("createAndGo"));
     if (!CheckEntries()) return;
     Write({});
 }
 
 void TTimeRangeForm::EditButtonClick() {
-    if (Binding->Busy || !CheckEntries()) return;
+    if (!CheckWriteReady() || !CheckEntries()) return;
     Write({});
-    NoSelectionState();
 }
 
 void TTimeRangeForm::DeleteButtonClick() {
-    if (Binding->Busy) return;
+    if (!CheckWriteReady()) return;
     SelectRowStatus(QStringLiteral("destroy"));
     // A row goes with destroy alone.
     Write(kAllButKeyAndStatus);
-    NoSelectionState();
 }
 
 void TTimeRangeForm::Write(ItemSet skip) {
-    try {
-        OvAccessGuard guard(Binding->Request.List);
-        SkipItems(guard, skip);
-        Binding->Set(true, true);
-    } catch (const OvException& e) {
-        ShowFailure(e);
-    }
+    WriteRow([skip](OvAccessGuard& guard) { SkipItems(guard, skip); });
 }

@@ -12,8 +12,6 @@ public:
 
     explicit TTimeRangeForm(QWidget* owner);
 
-    // Refresh.
-    void GetButtonClick() override;
     void AddButtonClick() override;
     void EditButtonClick() override;
     void DeleteButtonClick() override;

@@ -47,7 +47,7 @@ protected:
         form = &Open(GetParam().create());
     }
     bool WaitReady() const {
-        return WaitFor([this] { return form->Ready(); });
+        return WaitFor([this] { return form->Ready.IsReady(); });
     }
     std::string Varbind(int value) const {
         return Lldp(std::string(GetParam().column) + "." + GetParam().keys.join(".").toStdString(),
@@ -88,7 +88,7 @@ TEST_P(Dot1Protocol, NothingStartsWhileAWriteOrAReadRuns) {
     Choose(form->TxComboBox, "true");
     switch_.SetDelay(500);
     Click(form->SetButton);
-    ASSERT_FALSE(form->Ready());
+    ASSERT_FALSE(form->Ready.IsReady());
     {
         MessageBoxRecorder boxes;
         Click(form->SetButton);
@@ -101,7 +101,7 @@ TEST_P(Dot1Protocol, NothingStartsWhileAWriteOrAReadRuns) {
     EXPECT_EQ(Written(), (Writes{{Varbind(1)}}));
 
     Click(form->GetButton);
-    ASSERT_FALSE(form->Ready());
+    ASSERT_FALSE(form->Ready.IsReady());
     {
         MessageBoxRecorder boxes;
         Click(form->GetButton);

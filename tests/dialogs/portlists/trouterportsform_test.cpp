@@ -46,7 +46,7 @@ protected:
         return GetParam().entry + "." + std::to_string(column) + "." + std::to_string(vlan);
     }
     QString Status() const {
-        return form_->Memo ? form_->Memo->toPlainText().split('\n').last() : form_->StatusBar1->PanelText(0);
+        return form_->Memo1 ? form_->Memo1->toPlainText().split('\n').last() : form_->StatusBar1->PanelText(0);
     }
     bool PagesTakeTicks() const {
         return form_->StaticPage->PortPanel->isEnabled() && form_->ForbiddenPage->PortPanel->isEnabled();

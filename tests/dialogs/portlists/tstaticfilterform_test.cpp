@@ -81,7 +81,7 @@ TEST_P(StaticFilter, OpensWithTheEntriesKeyedByVlanAddressAndReceivePort) {
     EXPECT_EQ(Column(form_->ListView1, 4), (QStringList{"permanent", "permanent"}));
     EXPECT_EQ(form_->StatusComboBox->currentText(), "permanent");
     EXPECT_EQ(form_->EditButton->isVisible(), IsMulticast()) << "only multicast entries change their ports";
-    EXPECT_TRUE(form_->Memo->toPlainText().startsWith("Get: Ok"));
+    EXPECT_TRUE(form_->Memo1->toPlainText().startsWith("Get: Ok"));
 }
 
 TEST_P(StaticFilter, AddWritesThePortsAndPermanentAtTheVlanAndAddress) {
@@ -173,8 +173,8 @@ TEST_P(StaticFilter, ASilentSwitchIsToldInTheMemoAndTheDialogStaysUsable) {
     Fill("10", "020000000007", {3});
     Click(form_->AddButton);
     WaitIdle();
-    EXPECT_TRUE(form_->Memo->toPlainText().contains("SNMP request timed out"))
-        << form_->Memo->toPlainText().toStdString();
+    EXPECT_TRUE(form_->Memo1->toPlainText().contains("SNMP request timed out"))
+        << form_->Memo1->toPlainText().toStdString();
     Click(form_->GetButton);
     form_->close();
     EXPECT_TRUE(form_->IsClosed());

@@ -58,7 +58,7 @@ TEST_F(VlanCurrent, RefreshReadsTheTableAndTheFiguresAndWritesNothing) {
     WaitIdle();
     EXPECT_EQ(form_->ListView1->RowCount(), 4);
     EXPECT_TRUE(Ticked(Page(0)).empty());
-    EXPECT_EQ(form_->Memo->blockCount(), 4);
+    EXPECT_EQ(form_->Memo1->blockCount(), 4);
     EXPECT_TRUE(Written().empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(VlanCurrent, ASilentSwitchIsToldInTheMemoAndClosingComesBack) {
     SilenceSwitch();
     Click(form_->GetButton);
     WaitIdle();
-    EXPECT_TRUE(form_->Memo->toPlainText().contains("SNMP request timed out"));
+    EXPECT_TRUE(form_->Memo1->toPlainText().contains("SNMP request timed out"));
     Click(form_->GetButton);
     form_->close();
     EXPECT_TRUE(form_->IsClosed());

@@ -27,7 +27,7 @@ protected:
         form_ = &Open<TVlanStaticForm>();
     }
     TPortPage* Page(int n) const { return form_->PortPages.at(static_cast<size_t>(n)); }
-    QString LastStatus() const { return form_->Memo->toPlainText().split('\n').last(); }
+    QString LastStatus() const { return form_->Memo1->toPlainText().split('\n').last(); }
     // Runs a command whose write goes on in the background, and waits for it and the read after it.
     void Run(QPushButton* command) {
         Click(command);
@@ -43,7 +43,7 @@ TEST_F(VlanStatic, OpensWithTheVlansAndTheNextFreeIndexReadIntoTheMemo) {
     EXPECT_EQ(form_->CountLabel->text(), "3");
     EXPECT_EQ(form_->NextFreeIndexLabel->text(), "4097");
     EXPECT_FALSE(form_->StatusBar1->isVisible());
-    EXPECT_EQ(form_->Memo->blockCount(), 2) << form_->Memo->toPlainText().toStdString();
+    EXPECT_EQ(form_->Memo1->blockCount(), 2) << form_->Memo1->toPlainText().toStdString();
     EXPECT_TRUE(LastStatus().startsWith("Get: Ok")) << LastStatus().toStdString();
 }
 
@@ -129,7 +129,7 @@ TEST_F(VlanStatic, ASilentSwitchIsToldInTheMemoAndTheDialogStaysUsable) {
     SilenceSwitch();
     Click(form_->GetButton);
     WaitIdle();
-    EXPECT_TRUE(form_->Memo->toPlainText().contains("SNMP request timed out")) << LastStatus().toStdString();
+    EXPECT_TRUE(form_->Memo1->toPlainText().contains("SNMP request timed out")) << LastStatus().toStdString();
     EXPECT_EQ(form_->ListView1->RowCount(), 0);
     Type(form_->VlanIdEdit, "30");
     Click(form_->AddButton);
