@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest2controls.h"
+#include "tbindingdialog.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ bool ReadFollows(const OvSNMPRequest2Controls& binding, const OvSNMPError& recor
 
 }  // namespace
 
-TReadyFlag::TReadyFlag(QWidget* owner, const QString& notComplete) : owner_(owner), notComplete_(notComplete) {}
+TReadyFlag::TReadyFlag(TBindingDialog* dialog, const QString& notComplete)
+    : dialog_(dialog), notComplete_(notComplete) {}
+
+bool TReadyFlag::Closed() const { return dialog_ && dialog_->IsClosed(); }
 
 void TReadyFlag::Watch(OvSNMPRequest2Controls& binding) {
     bindings_.push_back(&binding);
@@ -35,23 +39,24 @@ bool TReadyFlag::AnyBusy() const {
     return std::any_of(bindings_.begin(), bindings_.end(), [](const OvSNMPRequest2Controls* b) { return b->Busy; });
 }
 
-bool TReadyFlag::IsReady() const { return *ready_ && !AnyBusy(); }
+bool TReadyFlag::IsReady() const { return !Closed() && *ready_ && !AnyBusy(); }
 
 bool TReadyFlag::CheckReady() const { return CheckReady(notComplete_); }
 
 bool TReadyFlag::CheckReady(const QString& notComplete) const {
     if (IsReady()) return true;
-    MessageBox::Inform(owner_, notComplete);
+    if (!Closed()) MessageBox::Inform(dialog_, notComplete);
     return false;
 }
 
 void TReadyFlag::Begin() {
     *ready_ = false;
+    if (Closed()) return;
     for (OvSNMPRequest2Controls* binding : bindings_) binding->Request.Alive = true;
 }
 
 void TReadyFlag::Settle() {
-    if (!AnyBusy()) *ready_ = true;
+    if (Closed() || !AnyBusy()) *ready_ = true;
 }
 
 void TReadyFlag::Run(const std::function<void()>& command) {
@@ -66,6 +71,7 @@ void TReadyFlag::Run(const std::function<void()>& command) {
 }
 
 void TReadyFlag::Stop() {
-    for (OvSNMPRequest2Controls* binding : bindings_) binding->Request.Alive = false;
+    if (!Closed())
+        for (OvSNMPRequest2Controls* binding : bindings_) binding->Request.Alive = false;
     *ready_ = true;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 class OvSNMPRequest2Controls;
-class QWidget;
+class TBindingDialog;
 
 // The ready flag of a dialog whose bindings read and write asynchronously:
 // set while no read or write that the dialog started is under way. A command
@@ -20,11 +20,13 @@ class QWidget;
 //
 // The flag takes over the OnGetDone and OnSetDone of each binding it
 // watches: handlers installed there before still run, after the flag has
-// been set. Install none after Watch.
+// been set. Install none after Watch. Once the dialog that owns the
+// bindings closes, nothing starts any more and the bindings, which the close
+// destroys, are left alone.
 class TReadyFlag {
 public:
-    // owner: the parent of the refusals' boxes.
-    explicit TReadyFlag(QWidget* owner, const QString& notComplete = {});
+    // dialog: the owner of the bindings and the parent of the refusals' boxes.
+    explicit TReadyFlag(TBindingDialog* dialog, const QString& notComplete = {});
 
     // The flag follows the completions of binding too.
     void Watch(OvSNMPRequest2Controls& binding);
@@ -47,9 +49,10 @@ public:
     const QString& NotComplete() const { return notComplete_; }
 
 private:
+    bool Closed() const;
     bool AnyBusy() const;
 
-    QWidget* owner_;
+    TBindingDialog* dialog_;
     QString notComplete_;
     std::vector<OvSNMPRequest2Controls*> bindings_;
     // Shared with the handlers, which may outlive the flag inside the bindings.

@@ -78,11 +78,11 @@ public:
         // (nullptr: a plain OvSNMPRequest2Edits). A binding derived from it
         // shows and collects some items its own way.
         OvSNMPRequest2Edits* (*NewBinding)(QWidget* owner) = nullptr;
-        uint8_t ItemType = MVT_UMV;    // the list's item type (MVT_UMV or MVT_FMV)
-        bool HasMemo = false;          // status lines and failures in a memo in place of the status bar
-        bool HasCloseButton = false;   // "Close" after the other commands
-        bool InBackground = false;     // reads and writes run asynchronously
-        bool HasStop = false;          // "Stop" after the other commands: ends a running read
+        uint8_t ItemType = MVT_UMV;   // the list's item type (MVT_UMV or MVT_FMV)
+        bool HasMemo = false;         // status lines and failures in a memo in place of the status bar
+        bool HasCloseButton = false;  // "Close" after the other commands
+        bool InBackground = false;    // reads and writes run asynchronously
+        bool HasStop = false;         // "Stop" after the other commands: ends a running read
         WhileRunning RefreshWhileRunning = WhileRunning::EndIt;
         const char* RefreshNotComplete = nullptr;  // Refresh refused: this text, nullptr quietly
         WhileRunning WriteWhileRunning = WhileRunning::EndIt;

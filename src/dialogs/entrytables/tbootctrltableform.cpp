@@ -20,8 +20,13 @@ constexpr OvSNMPVarDef kRelayServers[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kRelayServers, .KeyCount = 2, .HasEdit = false, .HasCountLabel = false, .ItemType = MVT_FMV,
-    .HasMemo = true, .InBackground = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kRelayServers,
+                                          .KeyCount = 2,
+                                          .HasEdit = false,
+                                          .HasCountLabel = false,
+                                          .ItemType = MVT_FMV,
+                                          .HasMemo = true,
+                                          .InBackground = true};
 
 // Every column of the list in sight.
 constexpr int kMinimumWidth = 420;

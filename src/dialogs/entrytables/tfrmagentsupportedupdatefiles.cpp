@@ -35,8 +35,12 @@ constexpr OvSNMPVarDef kUpdateFiles[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kUpdateFiles, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .InBackground = true,
-    .EmptyWithoutSelection = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kUpdateFiles,
+                                          .KeyCount = 1,
+                                          .HasEdit = true,
+                                          .HasCountLabel = false,
+                                          .InBackground = true,
+                                          .EmptyWithoutSelection = true};
 
 using Item = TfrmAgentSupportedUpdateFiles::Item;
 using Entry = TTableDialog::Entry;

@@ -24,7 +24,8 @@ constexpr OvSNMPVarDef kMembers[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kMembers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasMemo = true, .InBackground = true};
+constexpr TTableDialog::Layout kLayout = {
+    .Table = kMembers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasMemo = true, .InBackground = true};
 
 // What a member is, in sight without scrolling.
 constexpr int kMinimumWidth = 720;

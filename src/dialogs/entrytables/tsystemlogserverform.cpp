@@ -32,7 +32,8 @@ constexpr OvSNMPVarDef kSystemLogServers[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kSystemLogServers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .InBackground = true};
+constexpr TTableDialog::Layout kLayout = {
+    .Table = kSystemLogServers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .InBackground = true};
 
 using Item = TSystemLogServerForm::Item;
 using Entry = TTableDialog::Entry;

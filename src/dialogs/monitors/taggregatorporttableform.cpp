@@ -128,7 +128,7 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(QWidget* owner) : TMemoDialog
     connect(GetBtn, &QPushButton::clicked, this, &TAggregatorPortTableForm::GetBtnClick);
     connect(btnEdit, &QPushButton::clicked, this, &TAggregatorPortTableForm::btnEditClick);
     connect(ListView1, &ListView::ItemSelected, this, &TAggregatorPortTableForm::ListView1Click);
-    ready_ = true;
+    Ready.Watch(*Binding);
     GetBtnClick();
 }
 
@@ -150,39 +150,36 @@ QWidget* TAggregatorPortTableForm::NewStatePage(StatePage page, int item, bool w
 }
 
 void TAggregatorPortTableForm::GetBtnClick() {
-    if (!ready_) return;
-    ready_ = false;
-    try {
-        Binding->Get();
-    } catch (const OvException& e) {
-        ShowMessage(ToQt(e.what()));
-    }
-    if (!Binding->Busy) ready_ = true;
+    if (!Ready.IsReady()) return;
+    Ready.Run([this] {
+        try {
+            Binding->Get();
+        } catch (const OvException& e) {
+            ShowMessage(ToQt(e.what()));
+        }
+    });
     ClearEntries();
     ListView1Click();
 }
 
-void TAggregatorPortTableForm::TableRead() {
-    ready_ = true;
-    EnableEntries();
-}
+void TAggregatorPortTableForm::TableRead() { EnableEntries(); }
 
 void TAggregatorPortTableForm::ListView1Click() { btnEdit->setEnabled(!ListView1->Selected().IsNull()); }
 
 void TAggregatorPortTableForm::btnEditClick() {
-    if (!ready_ || ListView1->Selected().IsNull()) return;
+    if (!Ready.IsReady() || ListView1->Selected().IsNull()) return;
     if (!CheckHexEdit(edtPartnerAdminSystemId, 12, QString::fromLatin1(InvalidMac))) return;
-    ready_ = false;
-    try {
-        Binding->Set(false, true);
-    } catch (const OvException& e) {
-        ShowMessage(ToQt(e.what()));
-    }
+    Ready.Run([this] {
+        try {
+            Binding->Set(false, true);
+        } catch (const OvException& e) {
+            ShowMessage(ToQt(e.what()));
+        }
+    });
     if (!Binding->Busy) Written(false);
 }
 
 void TAggregatorPortTableForm::Written(bool accepted) {
-    ready_ = true;
     if (accepted) return GetBtnClick();
     // What the controls hold was not taken: nothing of it stays.
     btnEdit->setEnabled(false);

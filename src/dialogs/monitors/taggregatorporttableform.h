@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tmemodialog.h"
+#include "treadyflag.h"
 
 class ListView;
 class QCheckBox;
@@ -34,7 +35,7 @@ public:
     OvSNMPRequest2Edits* Binding;
 
     // The table has been read and no read or write of it runs.
-    bool Ready() const { return ready_; }
+    TReadyFlag Ready{this};
 
     void GetBtnClick();
     void ListView1Click();
@@ -48,5 +49,4 @@ private:
     void EnableEntries();
 
     QObject* showOnly_;
-    bool ready_ = false;
 };

@@ -67,6 +67,7 @@ TCounterMonitorForm::TCounterMonitorForm(QWidget* owner, const Layout& layout) :
 }
 
 void TCounterMonitorForm::FormCreate() {
+    Ready.Watch(*TableBinding);
     Reset();
     ReadTable();
 }
@@ -74,23 +75,23 @@ void TCounterMonitorForm::FormCreate() {
 void TCounterMonitorForm::ReadTable() {
     // The rows go, and with them the port chosen.
     ForgetPort();
-    try {
-        TableBinding->Get();
-    } catch (const OvException& e) {
-        ShowMessage(ToQt(e.what()));
-    }
     // Not ready while the walk runs; one that did not start (refused, or
     // kept quiet by a closing dialog) leaves a Refresh possible.
-    ready_ = !TableBinding->Busy;
+    Ready.Run([this] {
+        try {
+            TableBinding->Get();
+        } catch (const OvException& e) {
+            ShowMessage(ToQt(e.what()));
+        }
+    });
 }
 
 void TCounterMonitorForm::TableRead() {
-    ready_ = true;
     for (QCheckBox* box : CheckBoxes()) box->setEnabled(true);
 }
 
 void TCounterMonitorForm::btnGetClick() {
-    if (!ready_ || TableBinding->Busy) return;
+    if (!Ready.IsReady()) return;
     Reset();
     ReadTable();
 }

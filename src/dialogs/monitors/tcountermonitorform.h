@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tmemodialog.h"
+#include "treadyflag.h"
 
 class ListView;
 struct OvSNMPError;
@@ -50,8 +51,8 @@ public:
     OvSNMPRequest2Edits* TableBinding;
     OvSNMPRequest2Edits* CounterBinding;
 
-    // The table has been read and no other read of it runs.
-    bool Ready() const { return ready_; }
+    // Over the table: it has been read and no other read or write of it runs.
+    TReadyFlag Ready{this};
     // The port whose counters are read; "" before one is chosen.
     const std::string& Port() const { return port_; }
 
@@ -63,13 +64,13 @@ public:
 protected:
     TCounterMonitorForm(QWidget* owner, const Layout& layout);
 
-    // Reads the table: the last step of a derived dialog's constructor.
+    // Reads the table: the last step of a derived dialog's constructor,
+    // once its own handlers are on the table's binding.
     void FormCreate();
     // Back to rest: no polling, no values, the check boxes cleared.
     void Reset();
     // Starts a read of the table; the dialog is ready again once it has ended.
     void ReadTable();
-    void SetReady(bool ready) { ready_ = ready; }
     void OnFormClose() override;
 
 private:
@@ -83,7 +84,6 @@ private:
     QList<QCheckBox*> CheckBoxes() const;
 
     const Layout& layout_;
-    bool ready_ = false;
     std::string port_;
     // A port chosen while the counters of the one before were being read.
     bool portPending_ = false;

@@ -55,20 +55,19 @@ Tdot3PauseForm::Tdot3PauseForm(QWidget* owner) : TCounterMonitorForm(owner, kPau
 }
 
 void Tdot3PauseForm::btnSetClick() {
-    if (!ListView1->Selected() || !Ready() || TableBinding->Busy) return;
-    SetReady(false);
-    try {
-        TableBinding->Set(false, true);
-    } catch (const OvException& e) {
-        ShowMessage(ToQt(e.what()));
-    }
-    // Not under way (refused, or kept quiet by a closing dialog): nothing will end it.
-    if (!TableBinding->Busy) SetReady(true);
+    if (!ListView1->Selected() || !Ready.IsReady()) return;
+    Ready.Run([this] {
+        try {
+            TableBinding->Set(false, true);
+        } catch (const OvException& e) {
+            ShowMessage(ToQt(e.what()));
+        }
+    });
 }
 
 void Tdot3PauseForm::Written(const OvSNMPError& record) {
     // A refused write has told its failure in the memo already.
-    if (record.Code != 0) return SetReady(true);
+    if (record.Code != 0) return;
     Reset();
     ReadTable();
 }

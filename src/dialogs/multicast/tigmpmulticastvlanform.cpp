@@ -23,8 +23,13 @@ constexpr OvSNMPVarDef kMulticastVlanGroups[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlanGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = false, .ItemType = MVT_FMV,
-    .InBackground = true, .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse};
+constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlanGroups,
+                                          .KeyCount = 3,
+                                          .HasEdit = false,
+                                          .HasCountLabel = false,
+                                          .ItemType = MVT_FMV,
+                                          .InBackground = true,
+                                          .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse};
 
 const char* const kVlanIdFormat = "%i{n0x4094l4}";
 const char* const kIpFormat = "%s";

@@ -26,9 +26,16 @@ constexpr OvSNMPVarDef kMulticastVlans[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlans, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true, .HasMemo = true,
-    .InBackground = true, .HasStop = true, .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
-    .WriteWhileRunning = TTableDialog::WhileRunning::Refuse, .WriteNotComplete = "Get data not complete"};
+constexpr TTableDialog::Layout kLayout = {.Table = kMulticastVlans,
+                                          .KeyCount = 1,
+                                          .HasEdit = true,
+                                          .HasCountLabel = true,
+                                          .HasMemo = true,
+                                          .InBackground = true,
+                                          .HasStop = true,
+                                          .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .WriteWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .WriteNotComplete = "Get data not complete"};
 
 using Item = TISMVLANForm::Item;
 using Entry = TTableDialog::Entry;

@@ -19,8 +19,12 @@ constexpr OvSNMPVarDef kMldGroups[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kMldGroups, .KeyCount = 3, .HasEdit = false, .HasCountLabel = true, .InBackground = true,
-    .EmptyWithoutSelection = true};
+constexpr TTableDialog::Layout kLayout = {.Table = kMldGroups,
+                                          .KeyCount = 3,
+                                          .HasEdit = false,
+                                          .HasCountLabel = true,
+                                          .InBackground = true,
+                                          .EmptyWithoutSelection = true};
 
 using Item = TMLD_SnoopingGroupForm::Item;
 constexpr Item kTexts[] = {Item::VlanId, Item::GroupAddress, Item::SourceAddress};

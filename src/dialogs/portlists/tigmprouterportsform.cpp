@@ -15,8 +15,7 @@ constexpr OvSNMPVarDef kIgmpRouterPorts[] = {
     {},
 };
 
-constexpr RouterPortsTable kTable = {
-    .Columns = kIgmpRouterPorts, .HasName = true, .HasMemo = true, .HasStop = false};
+constexpr RouterPortsTable kTable = {.Columns = kIgmpRouterPorts, .HasName = true, .HasMemo = true, .HasStop = false};
 
 }  // namespace
 

@@ -14,8 +14,7 @@ constexpr OvSNMPVarDef kMldRouterPorts[] = {
     {},
 };
 
-constexpr RouterPortsTable kTable = {
-    .Columns = kMldRouterPorts, .HasName = false, .HasMemo = false, .HasStop = true};
+constexpr RouterPortsTable kTable = {.Columns = kMldRouterPorts, .HasName = false, .HasMemo = false, .HasStop = true};
 
 }  // namespace
 

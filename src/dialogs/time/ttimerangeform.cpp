@@ -24,9 +24,14 @@ constexpr OvSNMPVarDef kTimeRanges[] = {
     {},
 };
 
-constexpr TTableDialog::Layout kLayout = {.Table = kTimeRanges, .KeyCount = 1, .HasEdit = true, .HasCountLabel = false, .HasCloseButton = true,
-    .InBackground = true, .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
-    .WriteWhileRunning = TTableDialog::WhileRunning::Refuse};
+constexpr TTableDialog::Layout kLayout = {.Table = kTimeRanges,
+                                          .KeyCount = 1,
+                                          .HasEdit = true,
+                                          .HasCountLabel = false,
+                                          .HasCloseButton = true,
+                                          .InBackground = true,
+                                          .RefreshWhileRunning = TTableDialog::WhileRunning::Refuse,
+                                          .WriteWhileRunning = TTableDialog::WhileRunning::Refuse};
 
 const char* const kDaysCaption = "Week Days(Example SUN,MON,THU)";
 const char* const kTimeHint = "(Time hh:mm:ss )";

@@ -5,6 +5,7 @@
 #include "ovsnmperror.h"
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpvardef.h"
+#include "tbindingdialog.h"
 #include "treadyflag.h"
 
 namespace {
@@ -144,6 +145,28 @@ TEST_F(ReadyFlag, EveryWatchedBindingCountsAndHearsBeginAndStop) {
     flag.Begin();
     EXPECT_TRUE(binding_.Request.Alive) << "the next command wakes them";
     EXPECT_TRUE(scalars.Request.Alive);
+}
+
+// The close destroys the dialog's bindings: the flag starts nothing more
+// and leaves them alone.
+TEST_F(ReadyFlag, NothingStartsOnceTheDialogHasClosed) {
+    TBindingDialog dialog(nullptr);
+    auto* binding = dialog.Adopt(new OvSNMPRequest2Edits(&dialog));
+    binding->Request.List.Assign(OvSNMPVarList(kTable, MVT_UMV, 1));
+    TReadyFlag flag(&dialog, "not complete");
+    flag.Watch(*binding);
+    EXPECT_TRUE(flag.IsReady());
+    dialog.FormClose();
+    ASSERT_TRUE(dialog.OwnedBindings().empty());
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(flag.IsReady());
+    EXPECT_FALSE(flag.CheckReady());
+    EXPECT_EQ(boxes.Count(), 0) << "no box over a closed dialog";
+    bool ran = false;
+    flag.Run([&ran] { ran = true; });
+    flag.Stop();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(flag.IsReady());
 }
 
 }  // namespace

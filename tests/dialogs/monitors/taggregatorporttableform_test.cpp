@@ -81,7 +81,7 @@ TEST_F(AggregatorPorts, EditWritesTheKeysTheSystemIdAndTheAdminStatesOfTheSelect
               (Writes{{Cell(4, 3) + " INTEGER 300", Cell(8, 3) + " STRING 001e58c00100", Cell(10, 3) + " INTEGER 7",
                        Cell(20, 3) + " STRING e0", Cell(22, 3) + " STRING 21"}}));
     // Read again: nothing selected, the written values listed.
-    EXPECT_TRUE(form_->Ready());
+    EXPECT_TRUE(form_->Ready.IsReady());
     EXPECT_FALSE(form_->btnEdit->isEnabled());
     EXPECT_EQ(form_->edtActorAdminKey->text(), "");
     EXPECT_EQ(form_->ListView1->Cell(form_->ListView1->Row(2), 3), "300");
@@ -114,20 +114,20 @@ TEST_F(AggregatorPorts, ARefusedEditIsToldAndClearsWhatWasNotTaken) {
     EXPECT_FALSE(form_->btnEdit->isEnabled());
     EXPECT_EQ(form_->edtActorAdminKey->text(), "");
     EXPECT_EQ(Octet(Form::ActorAdmin), 0);
-    EXPECT_TRUE(form_->Ready());
+    EXPECT_TRUE(form_->Ready.IsReady());
 }
 
 TEST_F(AggregatorPorts, RefreshDuringARefreshReadsOnce) {
     switch_.SetDelay(200);
     Click(form_->GetBtn);
-    EXPECT_FALSE(form_->Ready());
+    EXPECT_FALSE(form_->Ready.IsReady());
     Click(form_->GetBtn);
     ASSERT_TRUE(Idle());
     int starts = 0;
     for (const SimJournalEntry& entry : switch_.Journal())
         starts += !entry.varbinds.empty() && entry.varbinds[0].oid == SimSwitch::VendorOid(".12.4.1.2.1.1.2");
     EXPECT_EQ(starts, 1);
-    EXPECT_TRUE(form_->Ready());
+    EXPECT_TRUE(form_->Ready.IsReady());
     EXPECT_EQ(form_->ListView1->RowCount(), 28);
 }
 

@@ -168,11 +168,11 @@ TEST_F(CounterMonitor, RefreshReadsTheTableOnceAndStopsThePolling) {
     ChoosePort("4");
     switch_.SetDelay(100);
     Click(form.btnGet);
-    EXPECT_FALSE(form.Ready());
+    EXPECT_FALSE(form.Ready.IsReady());
     EXPECT_FALSE(form.Timer1->isActive());
     Click(form.btnGet);
     ASSERT_TRUE(Idle());
-    EXPECT_TRUE(form.Ready());
+    EXPECT_TRUE(form.Ready.IsReady());
     // One walk: a single read starts at the first column itself.
     int starts = 0;
     for (const SimJournalEntry& entry : switch_.Journal())
@@ -192,7 +192,7 @@ TEST_F(CounterMonitor, PauseSetWritesTheAdminModeOfTheSelectedPortAlone) {
     Click(form.btnSet);
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Written(), (std::vector<std::vector<std::string>>{{kPauseAdminMode + ".4 INTEGER 3"}}));
-    EXPECT_TRUE(form.Ready());
+    EXPECT_TRUE(form.Ready.IsReady());
     EXPECT_EQ(Column(form.ListView1, 1)[3], "enabledRcv");
     EXPECT_FALSE(form.Timer1->isActive());
 }
@@ -220,7 +220,7 @@ TEST_F(CounterMonitor, ARefusedPauseSetIsToldAndLeavesTheMonitorReady) {
     EXPECT_EQ(Written().size(), 1u);
     EXPECT_TRUE(LastLine(form.Memo1).startsWith("Set: ")) << LastLine(form.Memo1).toStdString();
     EXPECT_FALSE(LastLine(form.Memo1).startsWith("Set: Ok"));
-    EXPECT_TRUE(form.Ready());
+    EXPECT_TRUE(form.Ready.IsReady());
 }
 
 }  // namespace
