@@ -165,6 +165,6 @@ void TRadiusServerEditForm::Write(const std::function<void(OvAccessGuard& guard)
     } catch (const OvException& e) {
         binding.ShowStatus(e.what());
     }
-    list_.ReadServers();
+    list_.GetButtonClick();
     accept();
 }

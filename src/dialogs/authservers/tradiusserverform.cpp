@@ -1,22 +1,12 @@
 #include "tradiusserverform.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "columnfit.h"
 #include "listview.h"
 #include "mainwindowcentre.h"
-#include "messagebox.h"
 #include "ovaccessguard.h"
-#include "ovexception.h"
 #include "ovoptionlist.h"
-#include "ovsnmpcodes.h"
-#include "ovsnmprequest2edits.h"
 #include "ovsnmpvardef.h"
 #include "ovvendor.h"
 #include "pagedefinitions.h"
@@ -38,93 +28,38 @@ constexpr OvSNMPVarDef kRadiusServers[] = {
     {},
 };
 
-constexpr int kListViewHeight = 140;
+constexpr TTableDialog::Layout kLayout = {
+    .Table = kRadiusServers, .KeyCount = 1, .HasEdit = true, .HasCountLabel = true, .HasMemo = true};
+
 constexpr int kMinimumWidth = 480;
 // The dialog widens to show every column of the list, up to this width.
 constexpr int kMaximumInitialWidth = 1000;
-constexpr int kMemoHeight = 64;
 const char* const kChooseFirst = "Choose the item first.";
-const char* const kStillReading = "Get data not complete";
 
 }  // namespace
 
-TRadiusServerForm::TRadiusServerForm(QWidget* owner) : TBindingDialog(owner) {
-    BuildWindow();
-    Binding = Adopt(new OvSNMPRequest2Edits(this));
-    Binding->Request.List.Assign(OvSNMPVarList(kRadiusServers, MVT_UMV, 1));
-    Binding->Mode = OvSNMPRequest2Controls::Synchronous;
-    Binding->SetStatusTarget(Memo1);
-    Binding->BindListView(ListView1, false);
+TRadiusServerForm::TRadiusServerForm(QWidget* owner) : TTableDialog(owner, kLayout) {
+    setMinimumWidth(kMinimumWidth);
+    EntryPanel->hide();
+    RefreshButton = GetButton;
     EditForm = new TRadiusServerEditForm(*this);
+    RowStatusBox = EditForm->StatusComboBox;
     connect(EditForm, &QDialog::finished, this, [this] { EditFormClosed(); });
-    RefreshButtonClick();
+    connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { EditButtonClick(); });
+    FormCreate();
     WidenToColumns(this, ListView1, kMaximumInitialWidth);
     CentreOnMainWindow(this);
 }
 
-void TRadiusServerForm::BuildWindow() {
-    setMinimumWidth(kMinimumWidth);
-    auto* column = new QVBoxLayout(this);
-    ListView1 = new ListView(this);
-    ListView1->setMinimumHeight(kListViewHeight);
-    column->addWidget(ListView1, 1);
-    auto* commands = new QHBoxLayout;
-    RefreshButton = new QPushButton(QStringLiteral("Refresh"), this);
-    AddButton = new QPushButton(QStringLiteral("Add"), this);
-    EditButton = new QPushButton(QStringLiteral("Edit"), this);
-    DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
-    for (QPushButton* button : {RefreshButton, AddButton, EditButton, DeleteButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    commands->addStretch(1);
-    CountLabel = new QLabel(QStringLiteral("0"), this);
-    commands->addWidget(CountLabel);
-    column->addLayout(commands);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
-    Memo1->setFixedHeight(kMemoHeight);
-    column->addWidget(Memo1);
-
-    connect(RefreshButton, &QPushButton::clicked, this, [this] { RefreshButtonClick(); });
-    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
-    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
-    connect(ListView1, &ListView::ItemSelected, this, [this] { ListView1Click(); });
-    connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { EditButtonClick(); });
-}
-
-void TRadiusServerForm::ReadServers() {
-    try {
-        Binding->Get();
-    } catch (const OvException& e) {
-        Binding->ShowStatus(e.what());
-    }
-    CountLabel->setText(QString::number(ListView1->RowCount()));
-}
-
-void TRadiusServerForm::RefreshButtonClick() {
-    ReadServers();
-    NoSelectionState();
-}
-
-void TRadiusServerForm::NoSelectionState() {
-    ListView1->SelectRow(-1);
+void TRadiusServerForm::GetButtonClick() {
+    TTableDialog::GetButtonClick();
     EditForm->Clear();
-    ListView1Click();
-}
-
-void TRadiusServerForm::ListView1Click() {
-    const bool selected = ListView1->SelectedIndex() >= 0;
-    AddButton->setEnabled(!selected);
-    EditButton->setEnabled(selected);
-    DeleteButton->setEnabled(selected);
 }
 
 void TRadiusServerForm::AddButtonClick() { EditForm->Open(TRadiusServerEditForm::AddMode); }
 
 void TRadiusServerForm::EditButtonClick() {
-    if (ListView1->SelectedIndex() < 0) return;
+    if (!HasSelection()) return;
     EditForm->Open(TRadiusServerEditForm::EditMode);
 }
 
@@ -133,18 +68,12 @@ void TRadiusServerForm::EditFormClosed() {
     ListView1Click();
 }
 
+// The server goes with its row status alone.
 void TRadiusServerForm::DeleteButtonClick() {
-    if (ListView1->SelectedIndex() < 0) return MessageBox::Inform(this, QString::fromLatin1(kChooseFirst));
-    if (Binding->Busy) return MessageBox::Inform(this, QString::fromLatin1(kStillReading));
-    EditForm->StatusComboBox->setCurrentIndex(TRadiusServerEditForm::DestroyStatus);
-    try {
-        OvAccessGuard guard(Binding->Request.List);
-        for (int item = AddressColumn; item <= AccountingPortColumn; ++item) guard.Skip(item);
-        Binding->Set(false, true);
-    } catch (const OvException& e) {
-        Binding->ShowStatus(e.what());
-    }
-    RefreshButtonClick();
+    if (!HasSelection()) return Refuse(QString::fromLatin1(kChooseFirst));
+    SelectRowStatus(QStringLiteral("destroy"));
+    WriteRow([this](OvAccessGuard& guard) { SkipAllButKeysAndRowStatus(guard); });
+    EditForm->Clear();
 }
 
 int TRadiusServerForm::RowOfIndex(const QString& index) const {

@@ -3,73 +3,32 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "inputchecks.h"
-#include "mainwindowcentre.h"
 #include "ovaccessguard.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
 #include "ovsnmprequest2edits.h"
-#include "statusbar.h"
-#include "statuspanel.h"
 
 namespace {
 
-constexpr int kStatusBarHeight = 20;
-constexpr int kStatusPanelWidth = 50;
-constexpr int kMemoHeight = 72;
 constexpr int kMinimumWidth = 420;
 
 }  // namespace
 
-TScalarDialog::TScalarDialog(QWidget* owner, const Layout& layout) : TBindingDialog(owner) {
-    BuildWindow(layout.Status);
-    Binding = Adopt(new OvSNMPRequest2Edits(this));
-    Binding->Request.List.Assign(OvSNMPVarList(layout.Table, layout.ItemType, layout.KeyCount));
-    controls_.assign(static_cast<size_t>(Binding->Request.List.Count()), nullptr);
-    Binding->Mode = OvSNMPRequest2Controls::Synchronous;
-    if (Memo)
-        Binding->SetStatusTarget(Memo);
-    else
-        Binding->SetStatusTarget(StatusBar1->Panel(0));
-    CentreOnMainWindow(this);
-}
-
-void TScalarDialog::BuildWindow(StatusPlace status) {
+TScalarDialog::TScalarDialog(QWidget* owner, const Layout& layout)
+    : TStatusDialog(owner, layout.Status, CommandsAt::Right) {
     setMinimumWidth(kMinimumWidth);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, status == StatusPlace::Memo ? 8 : 0);
     EntryPanel = new QWidget(this);
     entryGrid_ = new QGridLayout(EntryPanel);
     entryGrid_->setContentsMargins(0, 0, 0, 4);
     entryGrid_->setColumnStretch(1, 1);
-    column->addWidget(EntryPanel);
-    commands_ = new QHBoxLayout;
-    commands_->addStretch(1);
-    column->addLayout(commands_);
-    if (status == StatusPlace::Memo) {
-        Memo = new QPlainTextEdit(this);
-        Memo->setReadOnly(true);
-        Memo->setFixedHeight(kMemoHeight);
-        column->addWidget(Memo);
-        return;
-    }
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->setSizeGripEnabled(false);
-    // Messages are long: the one panel takes the whole bar.
-    StatusPanel* panel = StatusBar1->AddPanel(kStatusPanelWidth);
-    panel->setMaximumWidth(QWIDGETSIZE_MAX);
-    StatusBar1->removeWidget(panel);
-    StatusBar1->addWidget(panel, 1);
-    panel->show();
-    column->addWidget(StatusBar1);
+    Content->addWidget(EntryPanel);
+    Binding = NewBinding(layout.Table, layout.ItemType, layout.KeyCount, OvSNMPRequest2Controls::Synchronous);
+    controls_.assign(static_cast<size_t>(Binding->Request.List.Count()), nullptr);
 }
 
 void TScalarDialog::AddEntries(std::span<const Entry> entries) {
@@ -123,9 +82,7 @@ void TScalarDialog::AddLine(QWidget* caption, QWidget* control) {
 }
 
 QPushButton* TScalarDialog::AddCommand(const QString& caption, const std::function<void()>& handler) {
-    auto* button = new QPushButton(caption, this);
-    button->setAutoDefault(false);
-    commands_->addWidget(button);
+    QPushButton* button = TStatusDialog::AddCommand(caption);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
 }
@@ -159,17 +116,10 @@ bool TScalarDialog::Refresh() {
 }
 
 void TScalarDialog::ShowFailure(const std::exception& e) {
-    if (Memo)
+    if (Memo1)
         Binding->ShowStatus(e.what());
     else
-        StatusBar1->SetPanelText(0, ToQt(e.what()));
-}
-
-void TScalarDialog::ShowMessage(const QString& text) {
-    if (Memo)
-        Memo->appendPlainText(text);
-    else
-        StatusBar1->SetPanelText(0, text);
+        TStatusDialog::ShowFailure(e);
 }
 
 bool TScalarDialog::WriteIncluded() {

@@ -10,18 +10,15 @@
 
 #include "itemset.h"
 #include "ovsnmpcodes.h"
-#include "tbindingdialog.h"
 #include "tincludechecks.h"
+#include "tstatusdialog.h"
 
 class OvSNMPRequest2Edits;
 class QComboBox;
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class StatusBar;
 struct OvSNMPVarDef;
 
 // The dialog of one scalar group (or of one table entry addressed by the
@@ -33,11 +30,9 @@ struct OvSNMPVarDef;
 // A dialog of this kind adds its entries with AddEntries (or its own lines
 // with AddLine), its commands with AddCommand, and reads the group with
 // Refresh once they are bound.
-class TScalarDialog : public TBindingDialog {
+class TScalarDialog : public TStatusDialog {
     Q_OBJECT
 public:
-    enum class StatusPlace : uint8_t { Memo, Panel };
-
     struct Layout {
         const OvSNMPVarDef* Table;  // the variables, ended by a null record
         StatusPlace Status;
@@ -63,9 +58,6 @@ public:
     // Owned by the dialog, synchronous unless the dialog says otherwise.
     OvSNMPRequest2Edits* Binding;
     QWidget* EntryPanel;
-    // The place of the status lines: one of them, the other nullptr.
-    QPlainTextEdit* Memo = nullptr;
-    StatusBar* StatusBar1 = nullptr;
     TIncludeChecks Includes;
 
     // The control of an item (nullptr when it has none of that kind).
@@ -89,11 +81,9 @@ protected:
     // A command at the end of the row of commands.
     QPushButton* AddCommand(const QString& caption, const std::function<void()>& handler);
 
-    // A failed read or write, and the dialog's own messages, in the status
-    // place: the memo takes a status line (failures) or a line of its own
-    // (messages), the panel the text.
+    // A failed read or write in the status place: the memo takes it as a
+    // status line of the binding, the panel as the text.
     void ShowFailure(const std::exception& e);
-    void ShowMessage(const QString& text);
 
     // Writes the items whose include box is checked, the others left out,
     // and puts every item's access back; false, with the failure in the
@@ -109,10 +99,8 @@ protected:
     void EmptyEntries();
 
 private:
-    void BuildWindow(StatusPlace status);
     void Remember(int item, QWidget* control);
 
     QGridLayout* entryGrid_;
-    QHBoxLayout* commands_;
     std::vector<QWidget*> controls_;  // by item
 };

@@ -7,9 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -17,31 +15,26 @@
 #include "endrunningoperation.h"
 #include "inputchecks.h"
 #include "listview.h"
-#include "mainwindowcentre.h"
 #include "messagebox.h"
 #include "ovaccessguard.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmprequest2edits.h"
-#include "statusbar.h"
-#include "statuspanel.h"
 #include "tportpage.h"
 #include "tportpagetabs.h"
 
 namespace {
 
-constexpr int kStatusBarHeight = 20;
-constexpr int kStatusPanelWidth = 50;
 constexpr int kListViewHeight = 160;
-// About four status lines.
-constexpr int kMemoHeight = 64;
 constexpr int kEditPadding = 12;
 
 }  // namespace
 
 TTableDialog::TTableDialog(QWidget* owner, const Layout& layout)
-    : TBindingDialog(owner), Ready(this, QString::fromLatin1(layout.WriteNotComplete)), layout_(layout) {
+    : TStatusDialog(owner, layout.HasMemo ? StatusPlace::Memo : StatusPlace::Panel, CommandsAt::Left),
+      Ready(this, QString::fromLatin1(layout.WriteNotComplete)),
+      layout_(layout) {
     BuildWindow(layout);
     Binding = Adopt(layout.NewBinding ? layout.NewBinding(this) : new OvSNMPRequest2Edits(this));
     Binding->Request.List.Assign(OvSNMPVarList(layout.Table, layout.ItemType, layout.KeyCount));
@@ -50,7 +43,6 @@ TTableDialog::TTableDialog(QWidget* owner, const Layout& layout)
     controls_.assign(static_cast<size_t>(count), nullptr);
     Attach(*Binding);
     Binding->BindListView(ListView1, false);
-    CentreOnMainWindow(this);
 }
 
 TTableDialog::~TTableDialog() {
@@ -61,10 +53,7 @@ TTableDialog::~TTableDialog() {
 }
 
 void TTableDialog::Attach(OvSNMPRequest2Controls& binding) {
-    if (Memo1)
-        binding.SetStatusTarget(Memo1);
-    else
-        binding.SetStatusTarget(StatusBar1->Panel(0));
+    ReportTo(binding);
     binding.Mode = layout_.InBackground ? OvSNMPRequest2Controls::Asynchronous : OvSNMPRequest2Controls::Synchronous;
     if (!layout_.InBackground) return;
     binding.OnGetDone = [this](OvSNMPRequest2Controls& done, const OvSNMPError& record) {
@@ -91,66 +80,33 @@ void TTableDialog::GetDone(OvSNMPRequest2Controls&, const OvSNMPError&) {}
 void TTableDialog::SetDone(OvSNMPRequest2Controls&, const OvSNMPError&) {}
 
 void TTableDialog::BuildWindow(const Layout& layout) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 0);
     ListView1 = new ListView(this);
     ListView1->setMinimumHeight(kListViewHeight);
-    column->addWidget(ListView1, 1);
+    Content->addWidget(ListView1, 1);
 
     EntryPanel = new QWidget(this);
     entryGrid_ = new QGridLayout(EntryPanel);
     entryGrid_->setContentsMargins(0, 4, 0, 4);
-    column->addWidget(EntryPanel);
+    Content->addWidget(EntryPanel);
     portArea_ = new QHBoxLayout;
     portArea_->setContentsMargins(0, 0, 0, 4);
-    column->addLayout(portArea_);
+    Content->addLayout(portArea_);
 
-    auto* commands = commands_ = new QHBoxLayout;
-    GetButton = new QPushButton(QStringLiteral("Refresh"), this);
-    AddButton = new QPushButton(QStringLiteral("Add"), this);
-    EditButton = new QPushButton(QStringLiteral("Edit"), this);
-    DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
-    CheckButton = new QPushButton(QStringLiteral("Check All"), this);
-    UncheckButton = new QPushButton(QStringLiteral("Clear Checks"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    if (layout.HasStop) StopButton = new QPushButton(QStringLiteral("Stop"), this);
-    for (QPushButton* button :
-         {GetButton, AddButton, EditButton, DeleteButton, CheckButton, UncheckButton, CloseButton, StopButton}) {
-        if (!button) continue;
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
+    GetButton = AddCommand(QStringLiteral("Refresh"));
+    AddButton = AddCommand(QStringLiteral("Add"));
+    EditButton = AddCommand(QStringLiteral("Edit"));
+    DeleteButton = AddCommand(QStringLiteral("Delete"));
+    CheckButton = AddCommand(QStringLiteral("Check All"));
+    UncheckButton = AddCommand(QStringLiteral("Clear Checks"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
+    if (layout.HasStop) StopButton = AddCommand(QStringLiteral("Stop"));
     EditButton->setVisible(layout.HasEdit);
     CheckButton->setVisible(layout.HasCheckButtons);
     UncheckButton->setVisible(layout.HasCheckButtons);
     CloseButton->setVisible(layout.HasCloseButton);
-    commands->addStretch(1);
     CountLabel = new QLabel(QStringLiteral("0"), this);
     CountLabel->setVisible(layout.HasCountLabel);
-    commands->addWidget(CountLabel);
-    column->addLayout(commands);
-    if (layout.HasMemo) {
-        column->setContentsMargins(6, 6, 6, 6);
-        Memo1 = new QPlainTextEdit(this);
-        Memo1->setReadOnly(true);
-        Memo1->setFixedHeight(kMemoHeight);
-        column->addWidget(Memo1);
-    }
-
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->setSizeGripEnabled(false);
-    // Messages are long: the one panel takes the whole bar (added again
-    // with a stretch, which a panel of the bar does not have).
-    StatusPanel* panel = StatusBar1->AddPanel(kStatusPanelWidth);
-    panel->setMinimumWidth(kStatusPanelWidth);
-    panel->setMaximumWidth(QWIDGETSIZE_MAX);
-    StatusBar1->removeWidget(panel);
-    StatusBar1->addWidget(panel, 1);
-    panel->show();
-    column->addWidget(StatusBar1);
-    // The memo takes every status line.
-    StatusBar1->setVisible(!Memo1);
+    AddAtCommandsEnd(CountLabel);
 
     connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
@@ -266,14 +222,6 @@ QWidget* TTableDialog::AddEntry(const Entry& entry, int row, int column) {
         if (entry.Item == RowStatusItem()) RowStatusBox = box;
     }
     return control;
-}
-
-QPushButton* TTableDialog::AddCommand(const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    button->setAutoDefault(false);
-    // Before the stretch and the count label.
-    commands_->insertWidget(commands_->count() - 2, button);
-    return button;
 }
 
 TPortPage* TTableDialog::AddPortPage(int item) {
@@ -441,11 +389,4 @@ void TTableDialog::Refuse(const QString& text, QWidget* focus) {
         RefuseAt(focus, text);
     else
         MessageBox::Inform(this, text);
-}
-
-void TTableDialog::ShowFailure(const std::exception& e) {
-    if (Memo1)
-        Memo1->appendPlainText(ToQt(e.what()));
-    else
-        StatusBar1->SetPanelText(0, ToQt(e.what()));
 }

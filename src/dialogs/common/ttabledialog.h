@@ -10,9 +10,9 @@
 
 #include "ovsnmpcodes.h"
 #include "skiprule.h"
-#include "tbindingdialog.h"
 #include "tincludechecks.h"
 #include "treadyflag.h"
+#include "tstatusdialog.h"
 
 class ListView;
 class OvAccessGuard;
@@ -23,9 +23,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class StatusBar;
 class TPortPage;
 class TPortPageTabs;
 struct OvSNMPError;
@@ -58,7 +56,7 @@ struct OvSNMPVarDef;
 // a write has ended well, and the dialog widens to the columns of its first
 // rows. Such a dialog hooks the ends of its reads and writes through GetDone
 // and SetDone, never through its bindings' OnGetDone and OnSetDone.
-class TTableDialog : public TBindingDialog {
+class TTableDialog : public TStatusDialog {
     Q_OBJECT
 public:
     // What a command does that comes while a read or write of the dialog runs in the background.
@@ -111,8 +109,6 @@ public:
     QPushButton* CloseButton;
     QPushButton* StopButton = nullptr;  // nullptr without HasStop
     QLabel* CountLabel;
-    QPlainTextEdit* Memo1 = nullptr;  // nullptr without HasMemo
-    StatusBar* StatusBar1;
     // Owned by the dialog, synchronous unless it reads in the background,
     // status lines in panel 0 (or the memo).
     OvSNMPRequest2Edits* Binding;
@@ -177,8 +173,6 @@ protected:
     void AddEntries(std::span<const Entry> entries, int columns);
     // The port page of a port-list item, below the entries.
     TPortPage* AddPortPage(int item);
-    // A command of the dialog's own, after the others.
-    QPushButton* AddCommand(const QString& caption);
     // A binding of a scalar group of the switch, read with the table (in
     // the background when the table is) and reporting where it does.
     OvSNMPRequest2Edits* AddBinding(const OvSNMPVarDef* scalars);
@@ -226,8 +220,6 @@ protected:
     QString SelectedCell(int column) const;
     // A refused command: an OK box with the text, then the focus to the control when one is given.
     void Refuse(const QString& text, QWidget* focus = nullptr);
-    // The failure of a read or write in status panel 0 (or the memo).
-    void ShowFailure(const std::exception& e);
     int RowStatusItem() const;
 
 private:
@@ -245,7 +237,6 @@ private:
 
     QGridLayout* entryGrid_;
     QHBoxLayout* portArea_;
-    QHBoxLayout* commands_;  // the buttons, a stretch, the count label
     int rowStatusItem_;
     const Layout layout_;
     bool widened_ = false;

@@ -1,23 +1,19 @@
 #include "tlldplocsysdataform.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "lldpbitnames.h"
 #include "lldpoids.h"
 #include "lldpoptions.h"
-#include "mainwindowcentre.h"
 #include "ovexception.h"
 #include "ovlatin1.h"
 #include "ovsnmpcodes.h"
 #include "ovsnmperror.h"
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpvardef.h"
-#include "statusbar.h"
 
 namespace {
 
@@ -32,16 +28,11 @@ constexpr OvSNMPVarDef kLocalSystemData[] = {
 };
 
 constexpr int kEditWidth = 380;
-constexpr int kStatusBarHeight = 20;
 
 }  // namespace
 
-TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : TBindingDialog(owner) {
-    Binding = Adopt(new OvSNMPRequest2Edits(this));
-    Binding->Request.List.Assign(OvSNMPVarList(kLocalSystemData, SVT_SV, 0));
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 0);
+TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : TStatusDialog(owner, StatusPlace::Panel, CommandsAt::Right) {
+    Binding = NewBinding(kLocalSystemData, SVT_SV, 0, OvSNMPRequest2Controls::Asynchronous);
     auto* grid = new QGridLayout;
     for (int item = 0; item < ItemCount; ++item) {
         Edits[item] = new QLineEdit(this);
@@ -52,7 +43,7 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : TBindingDialog(owner)
         grid->addWidget(label, item, 0);
         grid->addWidget(Edits[item], item, 1);
     }
-    column->addLayout(grid);
+    Content->addLayout(grid);
     for (QLineEdit*& hex : CapabilityHex) {
         hex = new QLineEdit(this);
         hex->hide();
@@ -61,27 +52,13 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : TBindingDialog(owner)
     Binding->Associate(CapSupported, CapabilityHex[0]);
     Binding->Associate(CapEnabled, CapabilityHex[1]);
 
-    auto* commands = new QHBoxLayout;
-    GetButton = new QPushButton(QStringLiteral("Refresh"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    commands->addStretch(1);
-    for (QPushButton* button : {GetButton, CloseButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->setSizeGripEnabled(false);
-    column->addWidget(StatusBar1);
+    GetButton = AddCommand(QStringLiteral("Refresh"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
     connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
-
-    Binding->SetStatusTarget(StatusBar1);
     Binding->OnGetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError& record) {
         if (record.Code == 0) ShowCapabilities();
     };
-    CentreOnMainWindow(this);
     FormCreate();
 }
 
@@ -93,7 +70,7 @@ void TLLDPLocSysDataForm::GetButtonClick() {
     try {
         Binding->Get();
     } catch (const OvException& e) {
-        StatusBar1->SetSimpleText(ToQt(e.what()));
+        ShowFailure(e);
     }
 }
 

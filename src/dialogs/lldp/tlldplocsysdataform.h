@@ -1,17 +1,14 @@
 #pragma once
 
-#include "tbindingdialog.h"
+#include "tstatusdialog.h"
 
-class OvSNMPRequest2Edits;
 class QLineEdit;
-class QPushButton;
-class StatusBar;
 
 // The switch's own LLDP data: its chassis, name and description, and the
 // capabilities it supports and has enabled, shown by name. The capability
 // octets arrive in two hidden texts; each read that ends well names them in
 // the two shown ones.
-class TLLDPLocSysDataForm : public TBindingDialog {
+class TLLDPLocSysDataForm : public TStatusDialog {
     Q_OBJECT
 public:
     // The items of the list, in the order of the switch's objects.
@@ -22,7 +19,6 @@ public:
     QLineEdit* CapabilityHex[2];  // hidden: the supported and the enabled octets
     QPushButton* GetButton;       // "Refresh"
     QPushButton* CloseButton;
-    StatusBar* StatusBar1;
 
     explicit TLLDPLocSysDataForm(QWidget* owner);
 

@@ -89,7 +89,8 @@ constexpr int kTabMargin = 8;
 
 }  // namespace
 
-TAggregatorPortTableForm::TAggregatorPortTableForm(QWidget* owner) : TMemoDialog(owner) {
+TAggregatorPortTableForm::TAggregatorPortTableForm(QWidget* owner)
+    : TStatusDialog(owner, StatusPlace::Memo, CommandsAt::Left) {
     showOnly_ = new ShowOnly(this);
     ListView1 = new ListView(this);
     ListView1->setMinimumHeight(kListHeight);

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "tmemodialog.h"
 #include "treadyflag.h"
+#include "tstatusdialog.h"
 
 class ListView;
 class QCheckBox;
@@ -13,7 +13,7 @@ class QTabWidget;
 // The LACP settings and states of each port. The admin keys, the partner's
 // admin system ID and the two admin states of the selected port are
 // written with "Edit"; the operational states are shown beside them.
-class TAggregatorPortTableForm : public TMemoDialog {
+class TAggregatorPortTableForm : public TStatusDialog {
     Q_OBJECT
 public:
     static constexpr int StateBits = 8;

@@ -25,7 +25,8 @@ constexpr int kListHeight = 220;
 
 }  // namespace
 
-TCounterMonitorForm::TCounterMonitorForm(QWidget* owner, const Layout& layout) : TMemoDialog(owner), layout_(layout) {
+TCounterMonitorForm::TCounterMonitorForm(QWidget* owner, const Layout& layout)
+    : TStatusDialog(owner, StatusPlace::Memo, CommandsAt::Left), layout_(layout) {
     auto* lists = new QHBoxLayout;
     ListView1 = new ListView(this);
     ListView1->setMinimumHeight(kListHeight);

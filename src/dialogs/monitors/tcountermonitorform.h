@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tmemodialog.h"
 #include "treadyflag.h"
+#include "tstatusdialog.h"
 
 class ListView;
 struct OvSNMPError;
@@ -23,7 +23,7 @@ class ListItem;
 // A dialog of this kind names its table and its counters in a Layout, binds
 // its entry controls to TableBinding in Entries, and calls FormCreate as the
 // last step of its constructor.
-class TCounterMonitorForm : public TMemoDialog {
+class TCounterMonitorForm : public TStatusDialog {
     Q_OBJECT
 public:
     struct Layout {

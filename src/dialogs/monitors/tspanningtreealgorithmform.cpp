@@ -16,7 +16,7 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget* owner) : TSpanni
     Entries->addWidget(cbxState, 0, 1);
     Entries->addWidget(new QLabel(QStringLiteral("Current State"), this), 1, 0);
     Entries->addWidget(lblState, 1, 1);
-    WantedBinding = NewBinding(StateTable);
+    WantedBinding = NewScalarBinding(StateTable);
     WantedBinding->Associate(0, cbxState);
     GetButton = AddCommand(QStringLiteral("Refresh"));
     SetButton = AddCommand(QStringLiteral("Set"));

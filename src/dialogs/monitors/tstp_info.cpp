@@ -87,7 +87,7 @@ constexpr int kStateRow = 0;
 }  // namespace
 
 TSTP_Info::TSTP_Info(QWidget* owner) : TSpanningTreeDialog(owner) {
-    SettingsBinding = NewBinding(kStpSettings);
+    SettingsBinding = NewScalarBinding(kStpSettings);
     SettingsBinding->Request.Timeout = kStpTimeout;
     Entries->addWidget(new QLabel(QStringLiteral("STP State"), this), kStateRow, 0);
     Entries->addWidget(lblState, kStateRow, 1);
@@ -111,7 +111,7 @@ TSTP_Info::TSTP_Info(QWidget* owner) : TSpanningTreeDialog(owner) {
 
     ListView1 = new ListView(this);
     ListView1->hide();
-    MstpBinding = NewBinding(kMstpSettings, OvSNMPRequest2Controls::Asynchronous);
+    MstpBinding = NewScalarBinding(kMstpSettings, OvSNMPRequest2Controls::Asynchronous);
     MstpBinding->Request.Timeout = kStpTimeout;
     MstpBinding->BindListView(ListView1, false);
     MstpBinding->OnSetDone = [this](OvSNMPRequest2Controls&, const OvSNMPError& record) { MstpWritten(record); };

@@ -16,7 +16,7 @@ constexpr int kListHeight = 260;
 }  // namespace
 
 TTableViewerForm::TTableViewerForm(QWidget* owner, const OvSNMPVarDef* table, int32_t keyCount, uint8_t mode)
-    : TMemoDialog(owner) {
+    : TStatusDialog(owner, StatusPlace::Memo, CommandsAt::Left) {
     ListView1 = new ListView(this);
     ListView1->setMinimumSize(kListWidth, kListHeight);
     Content->addWidget(ListView1);

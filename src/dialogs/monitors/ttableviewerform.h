@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "tmemodialog.h"
+#include "tstatusdialog.h"
 
 class ListView;
 
 // A table shown as it is, read when the dialog opens and again on "Refresh".
-class TTableViewerForm : public TMemoDialog {
+class TTableViewerForm : public TStatusDialog {
     Q_OBJECT
 public:
     ListView* ListView1;

@@ -26,7 +26,7 @@ enum Dot1qBaseItem { VersionNumber, MaxVlanId, MaxSupportedVlans, NumVlans, Gvrp
 
 }  // namespace
 
-TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* owner) : TMemoDialog(owner) {
+TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* owner) : TStatusDialog(owner, StatusPlace::Memo, CommandsAt::Left) {
     Binding = NewBinding(kDot1qBase, SVT_SV, 0, OvSNMPRequest2Controls::Synchronous);
     auto* form = new QFormLayout;
     const auto addValue = [&](int item) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tmemodialog.h"
+#include "tstatusdialog.h"
 
 class QComboBox;
 class StaticText;
 
 // The 802.1Q bridge's own values, and GVRP on or off for the whole bridge.
-class TVLanGeneralInfoForm : public TMemoDialog {
+class TVLanGeneralInfoForm : public TStatusDialog {
     Q_OBJECT
 public:
     explicit TVLanGeneralInfoForm(QWidget* owner);

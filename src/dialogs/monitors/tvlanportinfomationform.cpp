@@ -38,7 +38,8 @@ constexpr int kListHeight = 240;
 
 }  // namespace
 
-TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner) : TMemoDialog(owner) {
+TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner)
+    : TStatusDialog(owner, StatusPlace::Memo, CommandsAt::Left) {
     ListView1 = new ListView(this);
     ListView1->setMinimumSize(kListWidth, kListHeight);
     Content->addWidget(ListView1, 1);

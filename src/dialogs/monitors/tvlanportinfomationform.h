@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tmemodialog.h"
+#include "tstatusdialog.h"
 
 class ListView;
 class QComboBox;
@@ -10,7 +10,7 @@ struct OvSNMPError;
 // The 802.1Q settings of each port: its VLAN ID, the frames it admits,
 // ingress filtering and GVRP. A write keeps the port selected once the
 // table has been read again.
-class TVLanPortInfomationForm : public TMemoDialog {
+class TVLanPortInfomationForm : public TStatusDialog {
     Q_OBJECT
 public:
     static constexpr const char* NotComplete = "Refresh Not Complete";

@@ -2,22 +2,16 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "endrunningoperation.h"
 #include "inputchecks.h"
-#include "mainwindowcentre.h"
 #include "ovexception.h"
-#include "ovlatin1.h"
 #include "ovoptionlist.h"
 #include "ovsnmprequest2edits.h"
 #include "ovsnmpvardef.h"
 #include "ovvendor.h"
-#include "statusbar.h"
-#include "statuspanel.h"
 
 namespace {
 
@@ -32,29 +26,22 @@ constexpr OvSNMPVarDef kClearDynamicIpMulticast[] = {
     {},
 };
 
-constexpr int kStatusBarHeight = 20;
-constexpr int kStatusPanelWidth = 420;
-
 const char* const kVidMissing = "VLAN ID can't be empty.";
 const char* const kIpMissing = "Multicast IP Address can't be empty.";
 
 }  // namespace
 
-TIGMPSnoopingClearDnyIpMultForm::TIGMPSnoopingClearDnyIpMultForm(QWidget* owner) : TBindingDialog(owner) {
+TIGMPSnoopingClearDnyIpMultForm::TIGMPSnoopingClearDnyIpMultForm(QWidget* owner)
+    : TStatusDialog(owner, StatusPlace::Panel, CommandsAt::Right) {
     BuildWindow();
-    Binding = Adopt(new OvSNMPRequest2Edits(this));
-    Binding->Request.List.Assign(OvSNMPVarList(kClearDynamicIpMulticast, SVT_SV, 0));
-    Binding->SetStatusTarget(StatusBar1->Panel(0));
+    Binding = NewBinding(kClearDynamicIpMulticast, SVT_SV, 0, OvSNMPRequest2Controls::Asynchronous);
     Binding->AssociateFormatted(Vid, "%i{n0x4094l4}", VidEdit);
     Binding->AssociateFormatted(Ip, "%s{l16}", IpEdit);
     Binding->Associate(Action, ActionBox);
-    CentreOnMainWindow(this);
     btnGetClick();
 }
 
 void TIGMPSnoopingClearDnyIpMultForm::BuildWindow() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 0);
     auto* fields = new QFormLayout;
     VidEdit = new QLineEdit(this);
     IpEdit = new QLineEdit(this);
@@ -62,22 +49,10 @@ void TIGMPSnoopingClearDnyIpMultForm::BuildWindow() {
     fields->addRow(QString::fromLatin1(kClearDynamicIpMulticast[Vid].Caption), VidEdit);
     fields->addRow(QString::fromLatin1(kClearDynamicIpMulticast[Ip].Caption), IpEdit);
     fields->addRow(QString::fromLatin1(kClearDynamicIpMulticast[Action].Caption), ActionBox);
-    column->addLayout(fields);
-    auto* commands = new QHBoxLayout;
-    RefreshButton = new QPushButton(QStringLiteral("Refresh"), this);
-    SetButton = new QPushButton(QStringLiteral("Set"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    commands->addStretch(1);
-    for (QPushButton* button : {RefreshButton, SetButton, CloseButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->AddPanel(kStatusPanelWidth);
-    column->addWidget(StatusBar1);
+    Content->addLayout(fields);
+    RefreshButton = AddCommand(QStringLiteral("Refresh"));
+    SetButton = AddCommand(QStringLiteral("Set"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
     connect(RefreshButton, &QPushButton::clicked, this, [this] { btnGetClick(); });
     connect(SetButton, &QPushButton::clicked, this, [this] { SetBtnClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -88,7 +63,7 @@ void TIGMPSnoopingClearDnyIpMultForm::btnGetClick() {
     try {
         Binding->Get();
     } catch (const OvException& e) {
-        StatusBar1->SetPanelText(0, ToQt(e.what()));
+        ShowFailure(e);
     }
 }
 
@@ -101,6 +76,6 @@ void TIGMPSnoopingClearDnyIpMultForm::SetBtnClick() {
     try {
         Binding->Set(false, true);
     } catch (const OvException& e) {
-        StatusBar1->SetPanelText(0, ToQt(e.what()));
+        ShowFailure(e);
     }
 }

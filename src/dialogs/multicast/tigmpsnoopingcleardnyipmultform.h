@@ -1,17 +1,14 @@
 #pragma once
 
-#include "tbindingdialog.h"
+#include "tstatusdialog.h"
 
-class OvSNMPRequest2Edits;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class StatusBar;
 
 // The command that clears the multicast groups IGMP snooping learned: all
 // of them, those of one VLAN or one group. Read and written asynchronously,
 // the status lines in status panel 0.
-class TIGMPSnoopingClearDnyIpMultForm : public TBindingDialog {
+class TIGMPSnoopingClearDnyIpMultForm : public TStatusDialog {
     Q_OBJECT
 public:
     enum Item { Vid, Ip, Action };
@@ -24,7 +21,6 @@ public:
     QPushButton* RefreshButton;
     QPushButton* SetButton;
     QPushButton* CloseButton;
-    StatusBar* StatusBar1;
     OvSNMPRequest2Edits* Binding;
 
     void btnGetClick();

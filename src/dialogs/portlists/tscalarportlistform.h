@@ -1,30 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 
-#include "tbindingdialog.h"
+#include "tstatusdialog.h"
 
-class OvSNMPRequest2Edits;
 class QGridLayout;
-class QHBoxLayout;
-class QPushButton;
-class QVBoxLayout;
-class StatusBar;
 class TPortPageTabs;
-struct OvSNMPVarDef;
 
 // A dialog of a group of scalars among which are port lists (the mirrored
 // ports, the ports of the guest VLAN): its entries above, the lists' port
 // pages under tabs, the commands, and a status bar that shows the last
 // status line of any of its bindings and the messages of failed commands.
 // Its bindings read and write synchronously.
-class TScalarPortListForm : public TBindingDialog {
+class TScalarPortListForm : public TStatusDialog {
     Q_OBJECT
 public:
     QWidget* EntryPanel;
     TPortPageTabs* PortTabs;
-    StatusBar* StatusBar1;
 
 protected:
     explicit TScalarPortListForm(QWidget* owner);
@@ -35,15 +27,9 @@ protected:
     // A control at (row, column) of the entry grid with a label of caption
     // to its left (no label for an empty caption).
     void AddEntry(QWidget* control, int row, int column, const QString& caption);
-    // A command, in the order added.
-    QPushButton* AddCommand(const QString& caption);
     // A part of the dialog between the port pages and the commands.
     void AddBelowPortPages(QWidget* part);
-    // The failure of a read or write in the status bar.
-    void ShowFailure(const std::exception& e);
 
 private:
-    QVBoxLayout* column_;
     QGridLayout* entryGrid_;
-    QHBoxLayout* commands_;
 };

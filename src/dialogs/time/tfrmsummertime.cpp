@@ -136,11 +136,7 @@ TfrmSummerTime::TfrmSummerTime(QWidget* owner) : TScalarDialog(owner, kLayout) {
 }
 
 OvSNMPRequest2Edits* TfrmSummerTime::AddPointBinding(const OvSNMPVarDef* table) {
-    auto* binding = Adopt(new OvSNMPRequest2Edits(this));
-    binding->Request.List.Assign(OvSNMPVarList(table, SVT_SV, 0));
-    binding->Mode = OvSNMPRequest2Controls::Synchronous;
-    binding->SetStatusTarget(Memo);
-    return binding;
+    return NewBinding(table, SVT_SV, 0, OvSNMPRequest2Controls::Synchronous);
 }
 
 QLineEdit* TfrmSummerTime::AddOctetsEdit(OvSNMPRequest2Edits* binding, int item) {

@@ -36,7 +36,7 @@ TEST_F(LocalSystemData, ShowsTheSwitchItselfWithItsCapabilitiesByName) {
     EXPECT_EQ(form->CapabilityHex[0]->text(), "28");
     EXPECT_EQ(form->CapabilityHex[1]->text(), "20");
     for (QLineEdit* edit : form->Edits) EXPECT_TRUE(edit->isReadOnly());
-    EXPECT_TRUE(form->StatusBar1->SimpleText().startsWith("Get: Ok. Receive at "));
+    EXPECT_TRUE(form->StatusBar1->PanelText(0).startsWith("Get: Ok. Receive at "));
 }
 
 TEST_F(LocalSystemData, RefreshReadsAgainOnlyOnceTheLastReadHasEnded) {
@@ -60,15 +60,15 @@ TEST_F(LocalSystemData, ASilentSwitchIsToldInTheStatusBarAndTheNamesStay) {
     switch_.SetSilent(true);
     Click(form->GetButton);
     ASSERT_TRUE(WaitFor([this] { return Idle(); }));
-    EXPECT_TRUE(form->StatusBar1->SimpleText().startsWith("Get: (SNMPClass) SNMP request timed out!. Receive at "))
-        << form->StatusBar1->SimpleText().toStdString();
+    EXPECT_TRUE(form->StatusBar1->PanelText(0).startsWith("Get: (SNMPClass) SNMP request timed out!. Receive at "))
+        << form->StatusBar1->PanelText(0).toStdString();
     EXPECT_EQ(Shown(Item::CapSupported), " bridge,router");
     EXPECT_EQ(Shown(Item::CapEnabled), " bridge");
     switch_.SetSilent(false);
     // Usable again.
     Click(form->GetButton);
     ASSERT_TRUE(WaitFor([this] { return Idle(); }));
-    EXPECT_TRUE(form->StatusBar1->SimpleText().startsWith("Get: Ok."));
+    EXPECT_TRUE(form->StatusBar1->PanelText(0).startsWith("Get: Ok."));
 }
 
 TEST_F(LocalSystemData, CloseClosesTheDialog) {

@@ -22,7 +22,7 @@ protected:
         PortListTest::SetUp();
         form_ = &Open<TGuestVlanForm>();
     }
-    QString Status() const { return form_->StatusBar1->SimpleText(); }
+    QString Status() const { return form_->StatusBar1->PanelText(0); }
 
     TGuestVlanForm* form_ = nullptr;
 };

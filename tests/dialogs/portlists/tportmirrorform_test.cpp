@@ -26,7 +26,7 @@ protected:
         PortListTest::SetUp();
         form_ = &Open<TPortMirrorForm>();
     }
-    QString Status() const { return form_->StatusBar1->SimpleText(); }
+    QString Status() const { return form_->StatusBar1->PanelText(0); }
 
     TPortMirrorForm* form_ = nullptr;
 };

@@ -42,7 +42,7 @@ TEST_F(VlanStatic, OpensWithTheVlansAndTheNextFreeIndexReadIntoTheMemo) {
     EXPECT_EQ(Column(form_->ListView1, 1), (QStringList{"default", "sales", "voice"}));
     EXPECT_EQ(form_->CountLabel->text(), "3");
     EXPECT_EQ(form_->NextFreeIndexLabel->text(), "4097");
-    EXPECT_FALSE(form_->StatusBar1->isVisible());
+    EXPECT_EQ(form_->StatusBar1, nullptr) << "the memo takes the status lines";
     EXPECT_EQ(form_->Memo1->blockCount(), 2) << form_->Memo1->toPlainText().toStdString();
     EXPECT_TRUE(LastStatus().startsWith("Get: Ok")) << LastStatus().toStdString();
 }

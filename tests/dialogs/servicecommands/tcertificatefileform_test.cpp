@@ -52,7 +52,7 @@ TEST_F(CertificateFile, AFailedWriteGoesToTheMemo) {
     Type(form_->EntryEdit(Item::FilePathItem), "certs/new.der");
     Click(form_->SetCheckedButton);
     EXPECT_EQ(Written().size(), 1u);
-    const QString last = form_->Memo->toPlainText().split(u'\n').last();
+    const QString last = form_->Memo1->toPlainText().split(u'\n').last();
     EXPECT_TRUE(last.startsWith("Set: ") && !last.startsWith("Set: Ok")) << last.toStdString();
     EXPECT_FALSE(form_->Includes.AnyChecked());
 }

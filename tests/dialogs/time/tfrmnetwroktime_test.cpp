@@ -23,7 +23,7 @@ protected:
     }
     void Include(Item item) const { Click(form_->Includes.Box(item)); }
     bool AnyChecked() const { return form_->Includes.AnyChecked(); }
-    QString LastMemoLine() const { return form_->Memo->toPlainText().split(u'\n').last(); }
+    QString LastMemoLine() const { return form_->Memo1->toPlainText().split(u'\n').last(); }
 
     TfrmNetwroktime* form_ = nullptr;
 };

@@ -61,7 +61,7 @@ TEST_F(SummerTime, OpensWithTheRepeatingRuleShown) {
     EXPECT_FALSE(form_->AnnualStart.Line->isVisible());
     EXPECT_FALSE(form_->AnnualEnd.Check->isVisible());
     // The status list and the repeating points only.
-    EXPECT_TRUE(form_->Memo->toPlainText().startsWith("Get: Ok")) << form_->Memo->toPlainText().toStdString();
+    EXPECT_TRUE(form_->Memo1->toPlainText().startsWith("Get: Ok")) << form_->Memo1->toPlainText().toStdString();
 }
 
 TEST_F(SummerTime, CheckAllWritesTheStatusThenTheShownPairAsOctets) {
@@ -199,8 +199,8 @@ protected:
 };
 
 TEST_F(SummerTimeOfAnUnknownStatus, SaysSoInTheMemoAndReadsNoPoints) {
-    EXPECT_TRUE(form_->Memo->toPlainText().endsWith("Get time status error!"))
-        << form_->Memo->toPlainText().toStdString();
+    EXPECT_TRUE(form_->Memo1->toPlainText().endsWith("Get time status error!"))
+        << form_->Memo1->toPlainText().toStdString();
     switch_.ClearJournal();
     Click(form_->btnRefresh);
     EXPECT_EQ(Operations(), std::vector<std::string>{"GET"});
