@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "inputchecks.h"
 #include "listview.h"
@@ -22,7 +20,6 @@ namespace {
 const char* const kIndexNeeded = "Index is needed!";
 const char* const kIndexTaken = "Index is already exist!";
 const char* const kAlreadyListed = "the variable is already exist";
-const char* const kAddSuffix = " (Add)";
 // What the switch takes for an edit left empty.
 const char* const kNoAddress = "0.0.0.0";
 const char* const kNoKey = "0";
@@ -33,7 +30,7 @@ QString OrDefault(const QLineEdit* edit, const QString& fallback) {
 
 }  // namespace
 
-TRadiusServerEditForm::TRadiusServerEditForm(TRadiusServerForm& list) : QDialog(&list), list_(list) {
+TRadiusServerEditForm::TRadiusServerEditForm(TRadiusServerForm& list) : TEntryDialog(&list), list_(list) {
     IndexComboBox = new QComboBox(this);
     AddressEdit = new QLineEdit(this);
     KeyEdit = new QLineEdit(this);
@@ -49,31 +46,17 @@ TRadiusServerEditForm::TRadiusServerEditForm(TRadiusServerForm& list) : QDialog(
     binding.Associate(TRadiusServerForm::StatusColumn, StatusComboBox);
     binding.SetConstraintOwner(this);
 
-    auto* column = new QVBoxLayout(this);
-    auto* entries = new QFormLayout;
     const OvSNMPVarList& servers = binding.Request.List;
     QWidget* const controls[] = {IndexComboBox, AddressEdit, KeyEdit, AuthPortEdit, AccountingPortEdit, StatusComboBox};
-    for (int item = 0; item < servers.Count(); ++item)
-        entries->addRow(ToQt(servers.Item(item).Caption), controls[item]);
-    column->addLayout(entries);
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    SetButton = new QPushButton(QStringLiteral("Set"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    for (QPushButton* button : {SetButton, CloseButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
+    for (int item = 0; item < servers.Count(); ++item) Fields->addRow(ToQt(servers.Item(item).Caption), controls[item]);
+    SetButton = AddCommand(QStringLiteral("Set"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
     connect(SetButton, &QPushButton::clicked, this, [this] { SetButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TRadiusServerEditForm::Open(EntryMode mode) {
-    Mode = mode;
-    setWindowTitle(list_.windowTitle() + (mode == AddMode ? QString::fromLatin1(kAddSuffix) : QString()));
-    FormActivate();
-    open();
+void TRadiusServerEditForm::OpenOverList(EntryMode mode) {
+    OpenOver(mode, mode == AddMode ? AddCaption(list_.windowTitle()) : list_.windowTitle());
 }
 
 void TRadiusServerEditForm::FormActivate() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
+
+#include "tentrydialog.h"
 
 class OvAccessGuard;
 class QComboBox;
@@ -14,10 +14,9 @@ class TRadiusServerForm;
 // add a server or to change the selected one. Its controls are bound to the
 // list dialog's binding, so that selecting a row shows it here, and what it
 // writes goes through that binding; its failures go to the list dialog's memo.
-class TRadiusServerEditForm : public QDialog {
+class TRadiusServerEditForm : public TEntryDialog {
     Q_OBJECT
 public:
-    enum EntryMode { EditMode = 1, AddMode = 2 };
     // The choices of the status combo box.
     static constexpr int CreateAndGoStatus = 3;
     static constexpr int DestroyStatus = 5;
@@ -32,17 +31,18 @@ public:
     QComboBox* StatusComboBox;
     QPushButton* SetButton;
     QPushButton* CloseButton;
-    EntryMode Mode = EditMode;
 
     // Shows the dialog window-modal over the list in the mode, captioned
     // after the list dialog (with " (Add)" to add), and returns at once.
-    void Open(EntryMode mode);
+    void OpenOverList(EntryMode mode);
     void SetButtonClick();
     // Every edit emptied, both combo boxes without a choice.
     void Clear();
 
+protected:
+    void FormActivate() override;
+
 private:
-    void FormActivate();
     // A typed address must be one a server can have.
     bool CheckAddress();
     // A listed server has what the edits show (the defaults for empty ones).

@@ -56,11 +56,11 @@ void TRadiusServerForm::GetButtonClick() {
     EditForm->Clear();
 }
 
-void TRadiusServerForm::AddButtonClick() { EditForm->Open(TRadiusServerEditForm::AddMode); }
+void TRadiusServerForm::AddButtonClick() { EditForm->OpenOverList(TEntryDialog::AddMode); }
 
 void TRadiusServerForm::EditButtonClick() {
     if (!HasSelection()) return;
-    EditForm->Open(TRadiusServerEditForm::EditMode);
+    EditForm->OpenOverList(TEntryDialog::EditMode);
 }
 
 void TRadiusServerForm::EditFormClosed() {

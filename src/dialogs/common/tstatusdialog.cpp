@@ -6,6 +6,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "commandbutton.h"
 #include "mainwindowcentre.h"
 #include "ovlatin1.h"
 #include "ovsnmprequest2edits.h"
@@ -91,9 +92,7 @@ OvSNMPRequest2Edits* TStatusDialog::NewBinding(const OvSNMPVarDef* table, uint8_
 }
 
 QPushButton* TStatusDialog::AddCommand(const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    // Enter in an edit must not press a command.
-    button->setAutoDefault(false);
+    QPushButton* button = NewCommandButton(caption, this);
     if (commandsAt_ == CommandsAt::Left)
         commands_->insertWidget(commands_->indexOf(stretch_), button);
     else
@@ -104,8 +103,7 @@ QPushButton* TStatusDialog::AddCommand(const QString& caption) {
 void TStatusDialog::AddAtCommandsEnd(QWidget* control) { commands_->addWidget(control); }
 
 QPushButton* TStatusDialog::AddCloseCommand() {
-    auto* button = new QPushButton(QStringLiteral("Close"), this);
-    button->setAutoDefault(false);
+    QPushButton* button = NewCommandButton(QStringLiteral("Close"), this);
     AddAtCommandsEnd(button);
     connect(button, &QPushButton::clicked, this, &QDialog::close);
     return button;

@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "inputchecks.h"
 #include "messagebox.h"
@@ -42,26 +40,16 @@ const char* const kNotCreateAndGo = "Member Row State must be createAndGo.";
 
 TMSEditForm::TMSEditForm(TMSInformationForm* table) : TEntryDialog(table), table_(table) {
     setWindowTitle(QString::fromLatin1(kCaption));
-    auto* column = new QVBoxLayout(this);
-    auto* fields = new QFormLayout;
     SwitchIdEdit = new QLineEdit(this);
     CandidateIdEdit = new QLineEdit(this);
     PasswordEdit = new QLineEdit(this);
     RowStatusBox = new QComboBox(this);
-    fields->addRow(QStringLiteral("Member Switch ID"), SwitchIdEdit);
-    fields->addRow(QStringLiteral("Member Candidate ID"), CandidateIdEdit);
-    fields->addRow(QStringLiteral("Member Password"), PasswordEdit);
-    fields->addRow(QStringLiteral("Member Row Status"), RowStatusBox);
-    column->addLayout(fields);
-    auto* commands = new QHBoxLayout;
-    SetButton = new QPushButton(QStringLiteral("Set"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    commands->addStretch(1);
-    for (QPushButton* button : {SetButton, CloseButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
+    Fields->addRow(QStringLiteral("Member Switch ID"), SwitchIdEdit);
+    Fields->addRow(QStringLiteral("Member Candidate ID"), CandidateIdEdit);
+    Fields->addRow(QStringLiteral("Member Password"), PasswordEdit);
+    Fields->addRow(QStringLiteral("Member Row Status"), RowStatusBox);
+    SetButton = AddCommand(QStringLiteral("Set"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
 
     Binding = Adopt(new OvSNMPRequest2Edits(this));
     Binding->Request.List.Assign(OvSNMPVarList(kMember, MVT_SV, 0));

@@ -1,10 +1,8 @@
 #include "tnewbootpctrlform.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "inputchecks.h"
 #include "messagebox.h"
@@ -19,22 +17,12 @@ const char* const kTooManyServers = "One interface can support four bootp server
 }  // namespace
 
 TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm* table) : TEntryDialog(table), table_(table) {
-    auto* column = new QVBoxLayout(this);
-    auto* fields = new QFormLayout;
     InterfaceEdit = new QLineEdit(this);
     ServerIpEdit = new QLineEdit(this);
-    fields->addRow(QStringLiteral("Interface Name"), InterfaceEdit);
-    fields->addRow(QStringLiteral("DHCP Server IP"), ServerIpEdit);
-    column->addLayout(fields);
-    auto* commands = new QHBoxLayout;
-    SetButton = new QPushButton(QStringLiteral("Set"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    commands->addStretch(1);
-    for (QPushButton* button : {SetButton, CloseButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
+    Fields->addRow(QStringLiteral("Interface Name"), InterfaceEdit);
+    Fields->addRow(QStringLiteral("DHCP Server IP"), ServerIpEdit);
+    SetButton = AddCommand(QStringLiteral("Set"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
     connect(SetButton, &QPushButton::clicked, this, [this] { SetButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,15 +1,13 @@
 #include "tlldptlvchoiceform.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QVBoxLayout>
 
 #include "addresstext.h"
 #include "lldpbitnames.h"
-#include "mainwindowcentre.h"
 
 namespace {
 
@@ -19,30 +17,16 @@ constexpr int kTitleButtonsWidth = 120;
 
 TLldpTlvChoiceForm::TLldpTlvChoiceForm(QWidget* owner, const LldpBitNames& names, const char* captionPrefix,
                                        QLineEdit* target)
-    : QDialog(owner), captionPrefix_(captionPrefix), target_(target) {
-    auto* column = new QVBoxLayout(this);
+    : TEntryDialog(owner), captionPrefix_(captionPrefix), target_(target) {
     for (int bit = 0; bit < 8; ++bit) {
         if (!names.Name(bit)) continue;
         TlvBoxes.push_back(new QCheckBox(QString::fromLatin1(names.Name(bit)), this));
-        column->addWidget(TlvBoxes.back());
+        Fields->addRow(TlvBoxes.back());
     }
-    auto* commands = new QHBoxLayout;
-    SetButton = new QPushButton(QStringLiteral("Set Checked"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    commands->addStretch(1);
-    for (QPushButton* button : {SetButton, CloseButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
+    SetButton = AddCommand(QStringLiteral("Set Checked"));
+    CloseButton = AddCommand(QStringLiteral("Close"));
     connect(SetButton, &QPushButton::clicked, this, [this] { SetButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
-    CentreOnMainWindow(this);
-}
-
-void TLldpTlvChoiceForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 void TLldpTlvChoiceForm::FormActivate() {

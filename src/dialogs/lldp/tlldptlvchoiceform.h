@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include <vector>
+
+#include "tentrydialog.h"
 
 class LldpBitNames;
 class QCheckBox;
@@ -13,15 +13,13 @@ class QPushButton;
 // TLV text: opened over that text, it checks the boxes of the names the
 // text holds; "Set Checked" gives the text the checked names (a blank, then
 // the names joined by ","), Close leaves it as it was.
-class TLldpTlvChoiceForm : public QDialog {
+class TLldpTlvChoiceForm : public TEntryDialog {
     Q_OBJECT
 public:
     std::vector<QCheckBox*> TlvBoxes;  // in the order of the bits, most significant first
     QPushButton* SetButton;
     QPushButton* CloseButton;
 
-    // Captioned with its prefix and the switch's address; the boxes follow the text.
-    void FormActivate();
     void SetButtonClick();
     void CloseButtonClick();
 
@@ -29,7 +27,8 @@ protected:
     // names: the TLVs, one box per named bit; target: the port dialog's TLV text.
     TLldpTlvChoiceForm(QWidget* owner, const LldpBitNames& names, const char* captionPrefix, QLineEdit* target);
 
-    void showEvent(QShowEvent* event) override;
+    // Captioned with its prefix and the switch's address; the boxes follow the text.
+    void FormActivate() override;
 
 private:
     void ClearBoxes();

@@ -64,7 +64,7 @@ void TLldpTlvPortForm::ListView1Click() {
 void TLldpTlvPortForm::TLVsEditClick() {
     if (!HasSelection()) return;
     std::unique_ptr<TLldpTlvChoiceForm> choice(table_.NewChoiceForm(this, TLVsEdit));
-    choice->exec();
+    choice->Open(TEntryDialog::EditMode);
 }
 
 void TLldpTlvPortForm::EditButtonClick() {

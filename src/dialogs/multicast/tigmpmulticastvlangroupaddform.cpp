@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "inputchecks.h"
 #include "tigmpmulticastvlanform.h"
@@ -29,26 +27,16 @@ bool CheckAddressEdit(QLineEdit* edit, const char* missing) {
 
 TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVlanForm* groups)
     : TEntryDialog(groups), groups_(groups) {
-    auto* column = new QVBoxLayout(this);
-    auto* fields = new QFormLayout;
     VlanIdEdit = new QLineEdit(this);
     FromIpEdit = new QLineEdit(this);
     ToIpEdit = new QLineEdit(this);
     StateBox = new QComboBox(this);
-    fields->addRow(QStringLiteral("VLAN ID"), VlanIdEdit);
-    fields->addRow(QStringLiteral("From IP"), FromIpEdit);
-    fields->addRow(QStringLiteral("To IP"), ToIpEdit);
-    fields->addRow(QStringLiteral("Status"), StateBox);
-    column->addLayout(fields);
-    auto* commands = new QHBoxLayout;
-    AddButton = new QPushButton(QStringLiteral("Add"), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    commands->addStretch(1);
-    for (QPushButton* button : {AddButton, CancelButton}) {
-        button->setAutoDefault(false);
-        commands->addWidget(button);
-    }
-    column->addLayout(commands);
+    Fields->addRow(QStringLiteral("VLAN ID"), VlanIdEdit);
+    Fields->addRow(QStringLiteral("From IP"), FromIpEdit);
+    Fields->addRow(QStringLiteral("To IP"), ToIpEdit);
+    Fields->addRow(QStringLiteral("Status"), StateBox);
+    AddButton = AddCommand(QStringLiteral("Add"));
+    CancelButton = AddCommand(QStringLiteral("Cancel"));
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
