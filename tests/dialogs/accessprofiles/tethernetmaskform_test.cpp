@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "accessprofiletest.h"
+#include "tabledialogtest.h"
 #include "tcpuethernetinformationform.h"
 #include "tethernetmaskinformationform.h"
 
@@ -32,7 +32,7 @@ const Twin kTwins[] = {
 
 void PrintTo(const Twin& twin, std::ostream* os) { *os << twin.name; }
 
-class EthernetMask : public AccessProfileTest, public ::testing::WithParamInterface<Twin> {
+class EthernetMask : public TableDialogTest, public ::testing::WithParamInterface<Twin> {
 public:
     // Varbinds of the row being added.
     std::string Int(int column, int value) const { return Integer(GetParam().entry, column, Id(), value); }
@@ -41,8 +41,8 @@ public:
 
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open(GetParam().create);
+        TableDialogTest::SetUp();
+        Open(GetParam().create());
     }
 
     // Every field of a mask to add; the row status createAndGo.

@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-#include "accessprofiletest.h"
+#include "tabledialogtest.h"
 #include "tcpuethernetinformationruleform.h"
 #include "tethernetinformationruleform.h"
 
@@ -50,20 +50,20 @@ const Twin kTwins[] = {
 
 void PrintTo(const Twin& twin, std::ostream* os) { *os << twin.name; }
 
-class EthernetRule : public AccessProfileTest, public ::testing::WithParamInterface<Twin> {
+class EthernetRule : public TableDialogTest, public ::testing::WithParamInterface<Twin> {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open(GetParam().create);
+        TableDialogTest::SetUp();
+        Open(GetParam().create());
     }
     void TypeKeys(const QStringList& keys) {
         Type(Form().KeyEdits.at(0), keys.value(0));
         Type(Form().KeyEdits.at(1), keys.value(1));
     }
     // Item and "TYPE VALUE" pairs of the row of keys.
-    std::vector<std::string> Row(const QStringList& keys, const std::vector<Cell>& items) const {
-        std::vector<Cell> cells;
-        for (const Cell& item : items)
+    std::vector<std::string> Row(const QStringList& keys, const std::vector<ColumnValue>& items) const {
+        std::vector<ColumnValue> cells;
+        for (const ColumnValue& item : items)
             cells.push_back({GetParam().columns.at(static_cast<size_t>(item.column)), item.value});
         return Varbinds(GetParam().entry, keys.join(".").toStdString(), cells);
     }
@@ -96,8 +96,8 @@ TEST_P(EthernetRule, AddWithOnlyTheRowStatusIncludedWritesItAndThePortsChosen) {
     for (int port : {1, 9, 28}) ClickPort(port);
     Click(Form().AddButton);
     // The port list comes first in the forwarding table, after the row status in the CPU filter's.
-    const std::vector<Cell> forwarding = {{Fwd::Port, "STRING 8080001000000000"}, {Fwd::RowStatus, "INTEGER 4"}};
-    const std::vector<Cell> cpu = {{Cpu::RowStatus, "INTEGER 4"}, {Cpu::Port, "STRING 8080001000000000"}};
+    const std::vector<ColumnValue> forwarding = {{Fwd::Port, "STRING 8080001000000000"}, {Fwd::RowStatus, "INTEGER 4"}};
+    const std::vector<ColumnValue> cpu = {{Cpu::RowStatus, "INTEGER 4"}, {Cpu::Port, "STRING 8080001000000000"}};
     EXPECT_EQ(Written(), Writes{Row(Free(), GetParam().rowStatus == Fwd::RowStatus ? forwarding : cpu)});
     EXPECT_TRUE(Keys().contains(Free().join(".")));
     EXPECT_EQ(Form().CountLabel->text(), QString::number(GetParam().listed.size() + 1));
@@ -126,14 +126,14 @@ TEST_P(EthernetRule, AddWritesTheIncludedFieldsOnly) {
         Include(item);
     ClickPort(2);
     Click(Form().AddButton);
-    std::vector<Cell> cells = {{Fwd::Vlan, "STRING " + HexOf("v10")},
-                               {Fwd::SourceMac, "STRING 001122aabbcc"},
-                               {Fwd::Priority8021p, "INTEGER 5"},
-                               {Fwd::EthernetType, "STRING 88cc"},
-                               {GetParam().permit, "INTEGER 1"}};
-    const Cell ports = {GetParam().rowStatus == Fwd::RowStatus ? int(Fwd::Port) : int(Cpu::Port),
-                        "STRING 4000000000000000"};
-    const Cell rowStatus = {GetParam().rowStatus, "INTEGER 4"};
+    std::vector<ColumnValue> cells = {{Fwd::Vlan, "STRING " + HexOf("v10")},
+                                      {Fwd::SourceMac, "STRING 001122aabbcc"},
+                                      {Fwd::Priority8021p, "INTEGER 5"},
+                                      {Fwd::EthernetType, "STRING 88cc"},
+                                      {GetParam().permit, "INTEGER 1"}};
+    const ColumnValue ports = {GetParam().rowStatus == Fwd::RowStatus ? int(Fwd::Port) : int(Cpu::Port),
+                               "STRING 4000000000000000"};
+    const ColumnValue rowStatus = {GetParam().rowStatus, "INTEGER 4"};
     if (GetParam().rowStatus == Fwd::RowStatus)
         cells.insert(cells.end(), {ports, rowStatus});
     else
@@ -233,11 +233,11 @@ TEST_P(EthernetRule, AFailedWriteIsShownAndLeavesNothingOut) {
 INSTANTIATE_TEST_SUITE_P(Twins, EthernetRule, ::testing::ValuesIn(kTwins),
                          [](const ::testing::TestParamInfo<Twin>& info) { return std::string(info.param.name); });
 
-class ForwardingEthernetRule : public AccessProfileTest {
+class ForwardingEthernetRule : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TEthernetInformationRuleForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TEthernetInformationRuleForm(nullptr));
     }
 };
 
@@ -265,11 +265,11 @@ TEST_F(ForwardingEthernetRule, TheRxRateIsCheckedUpTo156249AndThePriorityCombosS
                                            {17, "INTEGER 156249"}})}));
 }
 
-class CpuEthernetRule : public AccessProfileTest {
+class CpuEthernetRule : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TCPUEthernetInformationRuleForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TCPUEthernetInformationRuleForm(nullptr));
     }
 };
 

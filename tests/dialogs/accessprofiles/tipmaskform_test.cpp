@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "accessprofiletest.h"
+#include "tabledialogtest.h"
 #include "tcpuipmaskinformationform.h"
 #include "tipmaskinformationform.h"
 
@@ -31,11 +31,11 @@ struct Choices {
 
 using Fwd = TIPMaskInformationForm;
 
-class IPMask : public AccessProfileTest {
+class IPMask : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TIPMaskInformationForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TIPMaskInformationForm(nullptr));
     }
     void Fill(const QString& id, const Choices& c) {
         Type(Form().KeyEdit, id);
@@ -55,7 +55,9 @@ protected:
         TypeItem(Fwd::ProtocolId, c.protocolId);
         ChooseItem(Fwd::RowStatus, "createAndGo");
     }
-    static std::vector<std::string> Row9(const std::vector<Cell>& cells) { return Varbinds(".12.9.2.2.1", "9", cells); }
+    static std::vector<std::string> Row9(const std::vector<ColumnValue>& cells) {
+        return Varbinds(".12.9.2.2.1", "9", cells);
+    }
 };
 
 TEST_F(IPMask, OpensWithItsFirstChoices) {
@@ -70,13 +72,13 @@ TEST_F(IPMask, OpensWithItsFirstChoices) {
 
 // What each protocol and option leaves in the write.
 TEST_F(IPMask, AddWritesTheFieldsOfTheProtocolAndItsOptionsOnly) {
-    const std::vector<Cell> common = {{2, "INTEGER 1"},
-                                      {3, "INTEGER 4"},
-                                      {4, "IPADDRESS 255.255.255.0"},
-                                      {5, "IPADDRESS 255.255.0.0"},
-                                      {6, "INTEGER 2"}};
-    const auto with = [&common](std::vector<Cell> cells) {
-        std::vector<Cell> all = common;
+    const std::vector<ColumnValue> common = {{2, "INTEGER 1"},
+                                             {3, "INTEGER 4"},
+                                             {4, "IPADDRESS 255.255.255.0"},
+                                             {5, "IPADDRESS 255.255.0.0"},
+                                             {6, "INTEGER 2"}};
+    const auto with = [&common](std::vector<ColumnValue> cells) {
+        std::vector<ColumnValue> all = common;
         all.insert(all.end(), cells.begin(), cells.end());
         all.push_back({19, "INTEGER 4"});
         return all;
@@ -84,7 +86,7 @@ TEST_F(IPMask, AddWritesTheFieldsOfTheProtocolAndItsOptionsOnly) {
     const struct {
         const char* name;
         Choices choices;
-        std::vector<Cell> cells;
+        std::vector<ColumnValue> cells;
     } cases[] = {
         // tcp with its option on the destination port: that mask, not the source one, the UDP option or the protocol
         // ID.
@@ -127,7 +129,7 @@ TEST_F(IPMask, AddWritesTheFieldsOfTheProtocolAndItsOptionsOnly) {
 TEST_F(IPMask, AddWritesTheAddressMasksOfTheStateOnlyAndNoEmptyOne) {
     const struct {
         Choices choices;
-        std::vector<Cell> cells;
+        std::vector<ColumnValue> cells;
     } cases[] = {
         {{.state = "other"}, {{2, "INTEGER 1"}, {6, "INTEGER 2"}, {19, "INTEGER 4"}}},
         {{.state = "dst-ip-addr"},
@@ -203,11 +205,11 @@ TEST_F(IPMask, AddRefusesEachBadEntryAndFocusesIt) {
 
 using Cpu = TCPUIPMaskInformationForm;
 
-class CpuIPMask : public AccessProfileTest {
+class CpuIPMask : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TCPUIPMaskInformationForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TCPUIPMaskInformationForm(nullptr));
     }
     void Fill(const QString& id, const Choices& c) {
         Type(Form().KeyEdit, id);
@@ -230,17 +232,19 @@ protected:
         TypeItem(Cpu::UserMask, c.protocolId);
         ChooseItem(Cpu::RowStatus, "createAndGo");
     }
-    static std::vector<std::string> Row3(const std::vector<Cell>& cells) { return Varbinds(".12.9.4.2.1", "3", cells); }
+    static std::vector<std::string> Row3(const std::vector<ColumnValue>& cells) {
+        return Varbinds(".12.9.4.2.1", "3", cells);
+    }
 };
 
 TEST_F(CpuIPMask, AddWritesTheFieldsOfTheProtocolAndItsOptionsOnly) {
-    const std::vector<Cell> common = {{2, "INTEGER 1"},
-                                      {3, "INTEGER 4"},
-                                      {4, "IPADDRESS 255.255.255.0"},
-                                      {5, "IPADDRESS 255.255.0.0"},
-                                      {6, "INTEGER 2"}};
-    const auto with = [&common](std::vector<Cell> cells) {
-        std::vector<Cell> all = common;
+    const std::vector<ColumnValue> common = {{2, "INTEGER 1"},
+                                             {3, "INTEGER 4"},
+                                             {4, "IPADDRESS 255.255.255.0"},
+                                             {5, "IPADDRESS 255.255.0.0"},
+                                             {6, "INTEGER 2"}};
+    const auto with = [&common](std::vector<ColumnValue> cells) {
+        std::vector<ColumnValue> all = common;
         all.insert(all.end(), cells.begin(), cells.end());
         all.push_back({19, "INTEGER 4"});
         return all;
@@ -250,7 +254,7 @@ TEST_F(CpuIPMask, AddWritesTheFieldsOfTheProtocolAndItsOptionsOnly) {
     const struct {
         const char* name;
         Choices choices;
-        std::vector<Cell> cells;
+        std::vector<ColumnValue> cells;
     } cases[] = {
         {"icmp type-code",
          {.protocol = "icmp", .icmp = "type-code", .igmp = "enable"},

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "accessprofiletest.h"
+#include "tabledialogtest.h"
 #include "tcpuipruleform.h"
 #include "tipruleform.h"
 
@@ -15,11 +15,11 @@ namespace {
 using Fwd = TIPRuleForm;
 using Cpu = TCPUIPRuleForm;
 
-class IPRule : public AccessProfileTest {
+class IPRule : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TIPRuleForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TIPRuleForm(nullptr));
     }
     // Every field filled and included.
     void FillAll(const QString& protocol) {
@@ -42,7 +42,7 @@ protected:
         ChooseItem(Fwd::RowStatus, "createAndGo");
         Click(Form().CheckButton);
     }
-    static std::vector<std::string> Row(const std::vector<Cell>& cells) {
+    static std::vector<std::string> Row(const std::vector<ColumnValue>& cells) {
         return Varbinds(".12.9.3.2.1", "3.9", cells);
     }
 };
@@ -50,16 +50,16 @@ protected:
 // A checked protocol leaves out the fields it has no use for; the protocol
 // itself is the profile's and never written.
 TEST_F(IPRule, AddWritesTheFieldsOfTheProtocolOnly) {
-    const std::vector<Cell> before = {
+    const std::vector<ColumnValue> before = {
         {3, "STRING " + HexOf("v1")}, {4, "IPADDRESS 10.0.0.1"}, {5, "IPADDRESS 10.0.0.2"}, {6, "INTEGER 7"}};
-    const std::vector<Cell> after = {
+    const std::vector<ColumnValue> after = {
         {15, "INTEGER 1"}, {16, "INTEGER 5"},   {17, "INTEGER 2"}, {20, "INTEGER 2"}, {21, "STRING 0000000000000000"},
         {22, "INTEGER 4"}, {24, "INTEGER 1000"}};
-    const Cell sourcePort = {10, "INTEGER 80"}, destinationPort = {11, "INTEGER 443"}, flags = {12, "INTEGER 3"},
-               protocolId = {13, "INTEGER 17"};
+    const ColumnValue sourcePort = {10, "INTEGER 80"}, destinationPort = {11, "INTEGER 443"}, flags = {12, "INTEGER 3"},
+                      protocolId = {13, "INTEGER 17"};
     const struct {
         const char* protocol;
-        std::vector<Cell> fields;
+        std::vector<ColumnValue> fields;
     } cases[] = {
         {"none", {}},
         {"icmp", {}},
@@ -72,7 +72,7 @@ TEST_F(IPRule, AddWritesTheFieldsOfTheProtocolOnly) {
         SCOPED_TRACE(c.protocol);
         FillAll(c.protocol);
         Click(Form().AddButton);
-        std::vector<Cell> cells = before;
+        std::vector<ColumnValue> cells = before;
         cells.insert(cells.end(), c.fields.begin(), c.fields.end());
         cells.insert(cells.end(), after.begin(), after.end());
         EXPECT_EQ(Written(), Writes{Row(cells)});
@@ -144,11 +144,11 @@ TEST_F(IPRule, AddRefusesEachBadEntryAndFocusesIt) {
     }
 }
 
-class CpuIPRule : public AccessProfileTest {
+class CpuIPRule : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TCPUIPRuleForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TCPUIPRuleForm(nullptr));
     }
     void FillAll(const QString& protocol) {
         Type(Form().KeyEdits[0], "2");
@@ -168,21 +168,21 @@ protected:
         ChooseItem(Cpu::RowStatus, "createAndGo");
         Click(Form().CheckButton);
     }
-    static std::vector<std::string> Row(const std::string& keys, const std::vector<Cell>& cells) {
+    static std::vector<std::string> Row(const std::string& keys, const std::vector<ColumnValue>& cells) {
         return Varbinds(".12.9.5.2.1", keys, cells);
     }
 };
 
 TEST_F(CpuIPRule, AddWritesTheFieldsOfTheProtocolOnly) {
-    const std::vector<Cell> before = {
+    const std::vector<ColumnValue> before = {
         {3, "STRING " + HexOf("v1")}, {4, "IPADDRESS 10.0.0.1"}, {5, "IPADDRESS 10.0.0.2"}, {6, "INTEGER 7"}};
-    const std::vector<Cell> after = {{15, "INTEGER 2"}, {16, "INTEGER 4"}, {17, "STRING 0000000000000000"}};
-    const Cell type = {8, "INTEGER 8"}, code = {9, "INTEGER 0"}, sourcePort = {10, "INTEGER 80"},
-               destinationPort = {11, "INTEGER 443"}, flags = {12, "INTEGER 3"}, protocolId = {13, "INTEGER 17"},
-               userMask = {14, "STRING 0000ffff"};
+    const std::vector<ColumnValue> after = {{15, "INTEGER 2"}, {16, "INTEGER 4"}, {17, "STRING 0000000000000000"}};
+    const ColumnValue type = {8, "INTEGER 8"}, code = {9, "INTEGER 0"}, sourcePort = {10, "INTEGER 80"},
+                      destinationPort = {11, "INTEGER 443"}, flags = {12, "INTEGER 3"}, protocolId = {13, "INTEGER 17"},
+                      userMask = {14, "STRING 0000ffff"};
     const struct {
         const char* protocol;
-        std::vector<Cell> fields;
+        std::vector<ColumnValue> fields;
     } cases[] = {
         {"none", {}},
         {"icmp", {type, code}},
@@ -195,7 +195,7 @@ TEST_F(CpuIPRule, AddWritesTheFieldsOfTheProtocolOnly) {
         SCOPED_TRACE(c.protocol);
         FillAll(c.protocol);
         Click(Form().AddButton);
-        std::vector<Cell> cells = before;
+        std::vector<ColumnValue> cells = before;
         cells.insert(cells.end(), c.fields.begin(), c.fields.end());
         cells.insert(cells.end(), after.begin(), after.end());
         EXPECT_EQ(Written(), Writes{Row("2.3", cells)});

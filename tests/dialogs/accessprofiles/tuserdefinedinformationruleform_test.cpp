@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "accessprofiletest.h"
+#include "tabledialogtest.h"
 #include "tcpuusermaskruleform.h"
 #include "tuserdefinedinformationruleform.h"
 
@@ -15,17 +15,17 @@ namespace {
 using Fwd = TUserDefinedInformationRuleForm;
 using Cpu = TCPUUserMaskRuleForm;
 
-class ContentRule : public AccessProfileTest {
+class ContentRule : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TUserDefinedInformationRuleForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TUserDefinedInformationRuleForm(nullptr));
     }
     void TypeKeys(const QString& profile, const QString& access) {
         Type(Form().KeyEdits[0], profile);
         Type(Form().KeyEdits[1], access);
     }
-    static std::vector<std::string> Row(const std::string& keys, const std::vector<Cell>& cells) {
+    static std::vector<std::string> Row(const std::string& keys, const std::vector<ColumnValue>& cells) {
         return Varbinds(".12.9.3.9.1", keys, cells);
     }
 };
@@ -132,17 +132,17 @@ TEST_F(ContentRule, DeleteWritesDestroyAlone) {
     EXPECT_EQ(Form().CountLabel->text(), "1");
 }
 
-class CpuContentRule : public AccessProfileTest {
+class CpuContentRule : public TableDialogTest {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open([] { return new TCPUUserMaskRuleForm(nullptr); });
+        TableDialogTest::SetUp();
+        Open(new TCPUUserMaskRuleForm(nullptr));
     }
     void TypeKeys(const QString& profile, const QString& access) {
         Type(Form().KeyEdits[0], profile);
         Type(Form().KeyEdits[1], access);
     }
-    static std::vector<std::string> Row(const std::string& keys, const std::vector<Cell>& cells) {
+    static std::vector<std::string> Row(const std::string& keys, const std::vector<ColumnValue>& cells) {
         return Varbinds(".12.9.5.3.1", keys, cells);
     }
 };

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "accessprofiletest.h"
+#include "tabledialogtest.h"
 #include "tcpuusermaskinfoform.h"
 #include "tusermaskinfoform.h"
 
@@ -30,18 +30,18 @@ const Twin kTwins[] = {
 
 void PrintTo(const Twin& twin, std::ostream* os) { *os << twin.name; }
 
-class UserMask : public AccessProfileTest, public ::testing::WithParamInterface<Twin> {
+class UserMask : public TableDialogTest, public ::testing::WithParamInterface<Twin> {
 protected:
     void SetUp() override {
-        AccessProfileTest::SetUp();
-        Open(GetParam().create);
+        TableDialogTest::SetUp();
+        Open(GetParam().create());
     }
     void Fill(const QString& id, const QStringList& segments) {
         Type(Form().KeyEdit, id);
         for (int s = 0; s < TUserMaskForm::SegmentCount; ++s) TypeItem(Item::Segment1 + s, segments.value(s));
         ChooseItem(Item::RowStatus, "createAndGo");
     }
-    std::vector<std::string> Row(const std::vector<Cell>& cells) const {
+    std::vector<std::string> Row(const std::vector<ColumnValue>& cells) const {
         return Varbinds(GetParam().entry, GetParam().freeId.toStdString(), cells);
     }
 };

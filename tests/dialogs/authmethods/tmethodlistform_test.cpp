@@ -14,8 +14,8 @@
 
 #include "listview.h"
 #include "messageboxrecorder.h"
-#include "simsessiontest.h"
 #include "statusbar.h"
+#include "tabledialogtest.h"
 #include "tenablemethodform.h"
 #include "tloginmethodlistform.h"
 
@@ -50,103 +50,46 @@ std::string NameIndex(const std::string& name) {
     return index;
 }
 
-std::string Hex(const std::string& text) {
-    static const char* const digits = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : text) hex += std::string{digits[c >> 4], digits[c & 15]};
-    return hex;
-}
-
-class MethodList : public SimSessionTest, public ::testing::WithParamInterface<Twin> {
+class MethodList : public TableDialogTest, public ::testing::WithParamInterface<Twin> {
 protected:
     void SetUp() override {
-        SimSessionTest::SetUp();
-        form_.reset(GetParam().create());
-        form_->show();
-        switch_.ClearJournal();
+        TableDialogTest::SetUp();
+        Open(GetParam().create());
     }
-    void TearDown() override {
-        form_.reset();
-        SimSessionTest::TearDown();
-    }
+    TMethodListForm& List() const { return static_cast<TMethodListForm&>(Form()); }
 
     // Column c of the list named name: "OID TYPE VALUE" as the journal has it.
     std::string Integer(int column, const std::string& name, int value) const {
-        return Column(column, name) + " INTEGER " + std::to_string(value);
+        return DialogTest::Integer(GetParam().table, column, NameIndex(name), value);
     }
     std::string String(int column, const std::string& name, const std::string& value) const {
-        return Column(column, name) + " STRING " + Hex(value);
+        return DialogTest::Text(GetParam().table, column, NameIndex(name), value);
     }
-    std::string Column(int column, const std::string& name) const {
-        return Vendor(GetParam().table + "." + std::to_string(column) + "." + NameIndex(name));
-    }
-    // The varbinds of every SET since the journal was cleared, one list per PDU.
-    std::vector<std::vector<std::string>> Writes() const {
-        std::vector<std::vector<std::string>> writes;
-        for (const SimJournalEntry& set : Sets()) {
-            std::vector<std::string> varbinds;
-            for (const SimVarbind& vb : set.varbinds) varbinds.push_back(vb.oid + " " + vb.type + " " + vb.value);
-            writes.push_back(varbinds);
-        }
-        return writes;
-    }
-
-    QStringList ListNames() const {
-        QStringList names;
-        for (int row = 0; row < form_->ListView1->RowCount(); ++row)
-            names << form_->ListView1->Cell(form_->ListView1->Row(row), 0);
-        return names;
-    }
-    void SelectList(const QString& name) {
-        ListView* list = form_->ListView1;
-        for (int row = 0; row < list->RowCount(); ++row) {
-            if (list->Cell(list->Row(row), 0) != name) continue;
-            list->scrollTo(list->model()->index(row, 0));
-            const QRect area = list->RowRect(row);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(area.left() + 5, area.center().y()));
-            return;
-        }
-        FAIL() << "no list " << name.toStdString();
-    }
-    void TypeName(const QString& name) {
-        form_->NameEdit->clear();
-        QTest::keyClicks(form_->NameEdit, name);
-    }
+    QStringList ListNames() const { return Column(0); }
+    void SelectList(const QString& name) { ClickRow({name}); }
+    void TypeName(const QString& name) { Type(List().NameEdit, name); }
     // Method m (0 to 3) becomes type, "" leaving its combo empty.
-    void ChooseType(int method, const QString& type) {
-        QComboBox* box = form_->TypeComboBoxes[method];
-        box->setCurrentIndex(type.isEmpty() ? -1 : box->findText(type));
-        ASSERT_EQ(box->currentText(), type);
-    }
-    void TypeGroup(int method, const QString& group) {
-        form_->ServerGroupEdits[method]->clear();
-        QTest::keyClicks(form_->ServerGroupEdits[method], group);
-    }
-    void ChooseRowStatus(const QString& status) {
-        form_->RowStatusBox->setCurrentIndex(form_->RowStatusBox->findText(status));
-    }
-    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QString Status() const { return form_->StatusBar1->PanelText(0); }
-
-    std::unique_ptr<TMethodListForm> form_;
+    void ChooseType(int method, const QString& type) { Choose(List().TypeComboBoxes[method], type); }
+    void TypeGroup(int method, const QString& group) { Type(List().ServerGroupEdits[method], group); }
+    void ChooseRowStatus(const QString& status) { Choose(List().RowStatusBox, status); }
 };
 
 TEST_P(MethodList, OpensWithEveryListReadAndNothingSelected) {
     EXPECT_EQ(ListNames(), (QStringList{"staff", "default"}));
-    EXPECT_EQ(form_->CountLabel->text(), "2");
+    EXPECT_EQ(List().CountLabel->text(), "2");
     EXPECT_TRUE(Status().startsWith("Get: Ok")) << Status().toStdString();
-    EXPECT_TRUE(form_->AddButton->isEnabled());
-    EXPECT_FALSE(form_->EditButton->isEnabled());
-    EXPECT_FALSE(form_->DeleteButton->isEnabled());
-    EXPECT_TRUE(form_->NameEdit->isEnabled());
-    EXPECT_EQ(form_->RowStatusBox->currentText(), "createAndGo");
+    EXPECT_TRUE(List().AddButton->isEnabled());
+    EXPECT_FALSE(List().EditButton->isEnabled());
+    EXPECT_FALSE(List().DeleteButton->isEnabled());
+    EXPECT_TRUE(List().NameEdit->isEnabled());
+    EXPECT_EQ(List().RowStatusBox->currentText(), "createAndGo");
     for (int method = 0; method < TMethodListForm::MethodCount; ++method) {
-        EXPECT_EQ(form_->TypeComboBoxes[method]->currentIndex(), -1);
-        EXPECT_FALSE(form_->ServerGroupEdits[method]->isEnabled());
+        EXPECT_EQ(List().TypeComboBoxes[method]->currentIndex(), -1);
+        EXPECT_FALSE(List().ServerGroupEdits[method]->isEnabled());
     }
     // The type options in their order, the local one the twin's own.
     QStringList types;
-    for (int i = 0; i < form_->TypeComboBoxes[0]->count(); ++i) types << form_->TypeComboBoxes[0]->itemText(i);
+    for (int i = 0; i < List().TypeComboBoxes[0]->count(); ++i) types << List().TypeComboBoxes[0]->itemText(i);
     EXPECT_EQ(types, (QStringList{"tacacs", "xtacacs", "tacacs-plus", "radius", "server-group", GetParam().localText,
                                   "none", "other"}));
 }
@@ -167,10 +110,10 @@ TEST_P(MethodList, AddRefusesWithoutWriting) {
         ChooseType(0, "radius");
         ChooseRowStatus(c.rowStatus);
         MessageBoxRecorder boxes;
-        Click(form_->AddButton);
+        Click(List().AddButton);
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Boxes()[0].text, c.message);
-        EXPECT_TRUE(Writes().empty());
+        EXPECT_TRUE(Written().empty());
     }
 }
 
@@ -180,7 +123,7 @@ TEST_P(MethodList, MethodsAfterALocalOneAreDroppedWhenTheUserKeepsTheList) {
     ChooseType(1, "radius");
     {
         MessageBoxRecorder boxes(MessageBox::Answer::Yes);
-        Click(form_->AddButton);
+        Click(List().AddButton);
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Boxes()[0].text,
                   "Method(s) after method local and none is(are) ineffective. Do you want to "
@@ -188,18 +131,18 @@ TEST_P(MethodList, MethodsAfterALocalOneAreDroppedWhenTheUserKeepsTheList) {
         EXPECT_EQ(boxes.Boxes()[0].buttons, MessageBox::Buttons::YesNo);
     }
     // Yes: the user goes back to the list; nothing is written.
-    EXPECT_TRUE(Writes().empty());
-    EXPECT_EQ(form_->NameEdit->text(), "new");
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(List().NameEdit->text(), "new");
     {
         MessageBoxRecorder boxes(MessageBox::Answer::No);
-        Click(form_->AddButton);
+        Click(List().AddButton);
         EXPECT_EQ(boxes.Count(), 1);
     }
     const std::vector<std::vector<std::string>> expected = {
         {Integer(2, "new", GetParam().local), Integer(10, "new", 4)}};
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
     EXPECT_EQ(ListNames(), (QStringList{"new", "staff", "default"}));
-    EXPECT_EQ(form_->CountLabel->text(), "3");
+    EXPECT_EQ(List().CountLabel->text(), "3");
 }
 
 TEST_P(MethodList, NoneEndsTheListAsLocalDoes) {
@@ -208,32 +151,32 @@ TEST_P(MethodList, NoneEndsTheListAsLocalDoes) {
     ChooseType(1, "none");
     ChooseType(3, "tacacs");
     MessageBoxRecorder boxes(MessageBox::Answer::No);
-    Click(form_->AddButton);
+    Click(List().AddButton);
     EXPECT_EQ(boxes.Count(), 1);
     const std::vector<std::vector<std::string>> expected = {
         {Integer(2, "new", 4), Integer(4, "new", 8), Integer(10, "new", 4)}};
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
 }
 
 TEST_P(MethodList, AServerGroupIsWrittenOnlyForTheServerGroupType) {
     TypeName("group");
     ChooseType(0, "server-group");
-    EXPECT_TRUE(form_->ServerGroupEdits[0]->isEnabled());
+    EXPECT_TRUE(List().ServerGroupEdits[0]->isEnabled());
     TypeGroup(0, "admins");
-    Click(form_->AddButton);
+    Click(List().AddButton);
     TypeName("plain");
     ChooseType(0, "server-group");
     TypeGroup(0, "lost");
     ChooseType(0, "radius");
     // Leaving the server-group type empties the group and locks its edit.
-    EXPECT_FALSE(form_->ServerGroupEdits[0]->isEnabled());
-    EXPECT_EQ(form_->ServerGroupEdits[0]->text(), "");
-    Click(form_->AddButton);
+    EXPECT_FALSE(List().ServerGroupEdits[0]->isEnabled());
+    EXPECT_EQ(List().ServerGroupEdits[0]->text(), "");
+    Click(List().AddButton);
     const std::vector<std::vector<std::string>> expected = {
         {Integer(2, "group", 5), String(3, "group", "admins"), Integer(10, "group", 4)},
         {Integer(2, "plain", 4), Integer(10, "plain", 4)},
     };
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
 }
 
 TEST_P(MethodList, AnEmptyOrOtherMethodWritesNeitherTypeNorGroup) {
@@ -243,98 +186,98 @@ TEST_P(MethodList, AnEmptyOrOtherMethodWritesNeitherTypeNorGroup) {
     ChooseType(2, "other");
     ChooseType(3, "tacacs-plus");
     MessageBoxRecorder boxes;
-    Click(form_->AddButton);
+    Click(List().AddButton);
     EXPECT_EQ(boxes.Count(), 0);
     const std::vector<std::vector<std::string>> expected = {
         {Integer(4, "gaps", 4), Integer(8, "gaps", 3), Integer(10, "gaps", 4)}};
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
 }
 
 TEST_P(MethodList, SelectingAListShowsItAndEditWritesItBack) {
     SelectList("staff");
-    EXPECT_EQ(form_->NameEdit->text(), "staff");
-    EXPECT_FALSE(form_->NameEdit->isEnabled());
-    EXPECT_FALSE(form_->AddButton->isEnabled());
-    EXPECT_TRUE(form_->EditButton->isEnabled());
-    EXPECT_TRUE(form_->DeleteButton->isEnabled());
-    EXPECT_EQ(form_->TypeComboBoxes[0]->currentText(), "server-group");
-    EXPECT_EQ(form_->ServerGroupEdits[0]->text(), "admins");
-    EXPECT_TRUE(form_->ServerGroupEdits[0]->isEnabled());
-    EXPECT_FALSE(form_->ServerGroupEdits[1]->isEnabled());
-    EXPECT_EQ(form_->RowStatusBox->currentText(), "active");
+    EXPECT_EQ(List().NameEdit->text(), "staff");
+    EXPECT_FALSE(List().NameEdit->isEnabled());
+    EXPECT_FALSE(List().AddButton->isEnabled());
+    EXPECT_TRUE(List().EditButton->isEnabled());
+    EXPECT_TRUE(List().DeleteButton->isEnabled());
+    EXPECT_EQ(List().TypeComboBoxes[0]->currentText(), "server-group");
+    EXPECT_EQ(List().ServerGroupEdits[0]->text(), "admins");
+    EXPECT_TRUE(List().ServerGroupEdits[0]->isEnabled());
+    EXPECT_FALSE(List().ServerGroupEdits[1]->isEnabled());
+    EXPECT_EQ(List().RowStatusBox->currentText(), "active");
 
     TypeGroup(0, "ops");
     ChooseType(1, "tacacs");
     ChooseType(2, GetParam().localText);
     ChooseType(3, "other");
     MessageBoxRecorder boxes;
-    Click(form_->EditButton);
+    Click(List().EditButton);
     EXPECT_EQ(boxes.Count(), 0);
     const std::vector<std::vector<std::string>> expected = {
         {Integer(2, "staff", 5), String(3, "staff", "ops"), Integer(4, "staff", 1),
          Integer(6, "staff", GetParam().local), Integer(10, "staff", 1)}};
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
     // Read again, nothing selected.
-    EXPECT_TRUE(form_->ListView1->Selected().IsNull());
-    EXPECT_TRUE(form_->AddButton->isEnabled());
-    EXPECT_EQ(form_->NameEdit->text(), "");
+    EXPECT_TRUE(List().ListView1->Selected().IsNull());
+    EXPECT_TRUE(List().AddButton->isEnabled());
+    EXPECT_EQ(List().NameEdit->text(), "");
     SelectList("staff");
-    EXPECT_EQ(form_->ServerGroupEdits[0]->text(), "ops");
-    EXPECT_EQ(form_->TypeComboBoxes[1]->currentText(), "tacacs");
+    EXPECT_EQ(List().ServerGroupEdits[0]->text(), "ops");
+    EXPECT_EQ(List().TypeComboBoxes[1]->currentText(), "tacacs");
 }
 
 TEST_P(MethodList, EditWithoutANameIsRefused) {
     SelectList("staff");
-    form_->NameEdit->clear();
+    List().NameEdit->clear();
     MessageBoxRecorder boxes;
-    Click(form_->EditButton);
+    Click(List().EditButton);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Boxes()[0].text, GetParam().nameMissing);
-    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(Written().empty());
 }
 
 TEST_P(MethodList, EditWithDestroyAndDeleteSendOnlyTheRowStatus) {
     SelectList("staff");
     ChooseRowStatus("destroy");
-    Click(form_->EditButton);
+    Click(List().EditButton);
     EXPECT_EQ(ListNames(), (QStringList{"default"}));
     // The combo boxes kept the deleted list's choices: the user sets every method.
     TypeName("brief");
     ChooseType(0, "radius");
     for (int method = 1; method < TMethodListForm::MethodCount; ++method) ChooseType(method, "other");
     ChooseRowStatus("createAndGo");
-    Click(form_->AddButton);
+    Click(List().AddButton);
     SelectList("brief");
-    Click(form_->DeleteButton);
+    Click(List().DeleteButton);
     EXPECT_EQ(ListNames(), (QStringList{"default"}));
-    EXPECT_EQ(form_->CountLabel->text(), "1");
+    EXPECT_EQ(List().CountLabel->text(), "1");
     const std::vector<std::vector<std::string>> expected = {
         {Integer(10, "staff", 6)},
         {Integer(2, "brief", 4), Integer(10, "brief", 4)},
         {Integer(10, "brief", 6)},
     };
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
 }
 
 TEST_P(MethodList, TheDefaultListCanBeEditedButNotDeleted) {
     SelectList("default");
-    EXPECT_TRUE(form_->EditButton->isEnabled());
-    EXPECT_FALSE(form_->DeleteButton->isEnabled());
-    EXPECT_EQ(form_->TypeComboBoxes[0]->currentText(), GetParam().localText);
+    EXPECT_TRUE(List().EditButton->isEnabled());
+    EXPECT_FALSE(List().DeleteButton->isEnabled());
+    EXPECT_EQ(List().TypeComboBoxes[0]->currentText(), GetParam().localText);
     ChooseType(0, "radius");
-    Click(form_->EditButton);
+    Click(List().EditButton);
     const std::vector<std::vector<std::string>> expected = {{Integer(2, "default", 4), Integer(10, "default", 1)}};
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
     SelectList("staff");
-    EXPECT_TRUE(form_->DeleteButton->isEnabled());
+    EXPECT_TRUE(List().DeleteButton->isEnabled());
     // Nor can Edit destroy it.
     SelectList("default");
     ChooseRowStatus("destroy");
     MessageBoxRecorder boxes;
-    Click(form_->EditButton);
+    Click(List().EditButton);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Boxes()[0].text, "The default method list can not be deleted.");
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
     EXPECT_TRUE(ListNames().contains("default"));
 }
 
@@ -342,7 +285,7 @@ TEST_P(MethodList, AFailedWriteIsShownAndLeavesNoColumnOut) {
     switch_.SetErrorFor(Vendor(GetParam().table + ".2"), 5);  // genErr
     TypeName("new");
     ChooseType(0, "radius");
-    Click(form_->AddButton);
+    Click(List().AddButton);
     EXPECT_FALSE(Status().startsWith("Set: Ok")) << Status().toStdString();
     EXPECT_FALSE(Status().isEmpty());
     EXPECT_EQ(ListNames(), (QStringList{"staff", "default"}));
@@ -353,10 +296,10 @@ TEST_P(MethodList, AFailedWriteIsShownAndLeavesNoColumnOut) {
     ChooseType(0, "server-group");
     TypeGroup(0, "admins");
     ChooseType(1, "radius");
-    Click(form_->AddButton);
+    Click(List().AddButton);
     const std::vector<std::vector<std::string>> expected = {
         {Integer(2, "new", 5), String(3, "new", "admins"), Integer(4, "new", 4), Integer(10, "new", 4)}};
-    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Written(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, MethodList, ::testing::ValuesIn(kTwins),

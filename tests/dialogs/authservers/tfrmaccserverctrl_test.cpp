@@ -4,18 +4,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "statusbar.h"
 #include "tfrmaccserverctrl.h"
 
 namespace {
 
-class ServerControl : public DialogJournalTest {
+class ServerControl : public DialogTest {
 protected:
     using Item = TfrmACCServerCtrl::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TfrmACCServerCtrl(nullptr));
     }
     void Fill(const QString& group, const QString& address, const QString& protocol, const QString& state) {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "listview.h"
 #include "tradiusservereditform.h"
 #include "tradiusserverform.h"
@@ -19,10 +19,10 @@ std::string Cell(int column, int server) {
     return ".12.3.2.4.1." + std::to_string(column) + "." + std::to_string(server);
 }
 
-class RadiusServer : public DialogJournalTest {
+class RadiusServer : public DialogTest {
 protected:
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TRadiusServerForm(nullptr));
         form_->setWindowTitle(QStringLiteral("RADIUS Server: 127.0.0.1"));
         edit_ = form_->EditForm;

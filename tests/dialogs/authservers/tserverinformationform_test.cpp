@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "listview.h"
 #include "statusbar.h"
 #include "tserverinformationform.h"
@@ -15,12 +15,12 @@ namespace {
 // Column c of the server at address and protocol ("10.1.1.3.4").
 std::string Cell(int column, const std::string& index) { return ".12.5.10.1." + std::to_string(column) + "." + index; }
 
-class ServerInformation : public DialogJournalTest {
+class ServerInformation : public DialogTest {
 protected:
     using Item = TServerInformationForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TServerInformationForm(nullptr));
     }
     QLineEdit* Edit(Item item) const { return form_->EntryEdit(item); }

@@ -19,7 +19,7 @@ class DhcpRelay : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TBOOTCtrlTableForm(nullptr); });
+        Open(new TBOOTCtrlTableForm(nullptr));
     }
     TBOOTCtrlTableForm& Relay() const { return static_cast<TBOOTCtrlTableForm&>(Form()); }
     TNewBootpCtrlForm* Entry() const { return Relay().NewBootpCtrl; }
@@ -52,7 +52,7 @@ TEST_F(DhcpRelay, OpensWithTheServersOfEachInterface) {
 TEST_F(DhcpRelay, AddWritesTheNewServerThroughTheEntryDialog) {
     Entry()->InterfaceEdit->setText("left over");
     AddServer("ip2", "10.2.2.3");
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(caption_, "New DHCP Ctrl: 127.0.0.1");
     EXPECT_TRUE(emptied_);
     EXPECT_FALSE(stayedOpen_);
@@ -105,7 +105,7 @@ TEST_F(DhcpRelay, DeleteWritesDestroyAtTheSelectedServer) {
 TEST_F(DhcpRelay, AFailedWriteGoesToTheMemo) {
     switch_.SetErrorFor(Vendor(kServers), 5);
     AddServer("ip2", "10.2.2.9");
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(Written().size(), 1U);
     EXPECT_TRUE(LastStatus().startsWith("Set: ")) << Memo().toStdString();
     EXPECT_FALSE(LastStatus().startsWith("Set: Ok")) << Memo().toStdString();

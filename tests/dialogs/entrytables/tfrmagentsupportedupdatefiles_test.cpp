@@ -17,7 +17,7 @@ class UpdateFiles : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TfrmAgentSupportedUpdateFiles(nullptr); });
+        Open(new TfrmAgentSupportedUpdateFiles(nullptr));
     }
     void ExpectNoSelection() const {
         EXPECT_FALSE(Form().EditButton->isEnabled());

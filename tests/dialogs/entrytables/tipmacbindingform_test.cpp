@@ -20,7 +20,7 @@ class IpMacBinding : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TIPMACBindingForm(nullptr); });
+        Open(new TIPMACBindingForm(nullptr));
     }
     QComboBox* Combo(int item) const { return Form().EntryCombo(item); }
     // The entries as Refresh leaves them.

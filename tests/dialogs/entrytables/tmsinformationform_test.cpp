@@ -17,7 +17,7 @@ class MemberSwitch : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TMSInformationForm(nullptr); });
+        Open(new TMSInformationForm(nullptr));
     }
     TMSInformationForm& Members() const { return static_cast<TMSInformationForm&>(Form()); }
     TMSEditForm* Entry() const { return Members().MSEdit; }
@@ -44,7 +44,7 @@ protected:
             shown.stayedOpen = Entry()->isVisible();
         });
         Click(command);
-        EXPECT_TRUE(Settled());
+        EXPECT_TRUE(Idle());
         return shown;
     }
 };

@@ -21,7 +21,7 @@ class SystemLogServer : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TSystemLogServerForm(nullptr); });
+        Open(new TSystemLogServerForm(nullptr));
     }
     // A new host with every field filled but those the test changes.
     void TypeHost(const QString& index, const QString& ip, const QString& port) const {
@@ -135,7 +135,7 @@ TEST_F(SystemLogServer, ASilentSwitchIsToldInTheStatusAndTheDialogStaysUsable) {
     Click(Form().GetButton);
     EXPECT_TRUE(Form().Binding->Busy);
     EXPECT_TRUE(Form().GetButton->isEnabled());
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(Status().contains("timed out")) << Status().toStdString();
     EXPECT_EQ(Rows(), 0);
     switch_.SetSilent(false);

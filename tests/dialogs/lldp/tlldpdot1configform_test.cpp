@@ -43,7 +43,7 @@ protected:
         form = &Open(GetParam().create());
     }
     void Reopen() {
-        form_.reset();
+        dialog_.reset();
         form = &Open(GetParam().create());
     }
     bool WaitReady() const {

@@ -20,7 +20,6 @@ protected:
         form = &Open(new TLLDPLocSysDataForm(nullptr));
     }
     QString Shown(Item item) const { return form->Edits[item]->text(); }
-    bool Idle() const { return !form->Binding->Busy; }
 
     TLLDPLocSysDataForm* form = nullptr;
 };
@@ -43,11 +42,11 @@ TEST_F(LocalSystemData, RefreshReadsAgainOnlyOnceTheLastReadHasEnded) {
     switch_.SetDelay(400);
     Click(form->GetButton);
     Click(form->GetButton);
-    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(Reads(), 1);
     switch_.SetDelay(0);
     Click(form->GetButton);
-    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(Reads(), 2);
     EXPECT_EQ(Shown(Item::CapSupported), " bridge,router");
     EXPECT_TRUE(Written().empty());
@@ -55,11 +54,11 @@ TEST_F(LocalSystemData, RefreshReadsAgainOnlyOnceTheLastReadHasEnded) {
 
 TEST_F(LocalSystemData, ASilentSwitchIsToldInTheStatusBarAndTheNamesStay) {
     DefaultSettings().Timeout = 20;
-    form_.reset();
+    dialog_.reset();
     form = &Open(new TLLDPLocSysDataForm(nullptr));
     switch_.SetSilent(true);
     Click(form->GetButton);
-    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(form->StatusBar1->PanelText(0).startsWith("Get: (SNMPClass) SNMP request timed out!. Receive at "))
         << form->StatusBar1->PanelText(0).toStdString();
     EXPECT_EQ(Shown(Item::CapSupported), " bridge,router");
@@ -67,7 +66,7 @@ TEST_F(LocalSystemData, ASilentSwitchIsToldInTheStatusBarAndTheNamesStay) {
     switch_.SetSilent(false);
     // Usable again.
     Click(form->GetButton);
-    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(form->StatusBar1->PanelText(0).startsWith("Get: Ok."));
 }
 

@@ -53,7 +53,7 @@ TEST_F(AggregatorPorts, ASelectedPortShowsItsKeysAndItsFourStates) {
               (QStringList{"Actor Admin State", "Actor Oper State", "Partner Admin State", "Partner Oper State"}));
     EXPECT_EQ(form_->StateBoxes[Form::ActorAdmin][3]->text(), "synchronisation");
 
-    ClickRow(form_->ListView1, "1");
+    ClickRow(form_->ListView1, {"1"});
     EXPECT_TRUE(form_->btnEdit->isEnabled());
     EXPECT_EQ(form_->edtActorAdminKey->text(), "1");
     EXPECT_EQ(form_->edtPartnerAdminSystemId->text(), "000000000000");
@@ -65,7 +65,7 @@ TEST_F(AggregatorPorts, ASelectedPortShowsItsKeysAndItsFourStates) {
 }
 
 TEST_F(AggregatorPorts, EditWritesTheKeysTheSystemIdAndTheAdminStatesOfTheSelectedPort) {
-    ClickRow(form_->ListView1, "3");
+    ClickRow(form_->ListView1, {"3"});
     Type(form_->edtActorAdminKey, "300");
     Type(form_->edtPartnerAdminSystemId, "001e58c00100");
     Type(form_->edtPartnerAdminKey, "7");
@@ -89,7 +89,7 @@ TEST_F(AggregatorPorts, EditWritesTheKeysTheSystemIdAndTheAdminStatesOfTheSelect
 }
 
 TEST_F(AggregatorPorts, APartnerSystemIdOfOtherThanTwelveHexDigitsIsRefused) {
-    ClickRow(form_->ListView1, "4");
+    ClickRow(form_->ListView1, {"4"});
     for (const char* id : {"", "00112233445", "00112233445G", "0011-2233-44"}) {
         SCOPED_TRACE(id);
         Type(form_->edtPartnerAdminSystemId, id);
@@ -103,7 +103,7 @@ TEST_F(AggregatorPorts, APartnerSystemIdOfOtherThanTwelveHexDigitsIsRefused) {
 }
 
 TEST_F(AggregatorPorts, ARefusedEditIsToldAndClearsWhatWasNotTaken) {
-    ClickRow(form_->ListView1, "5");
+    ClickRow(form_->ListView1, {"5"});
     switch_.SetErrorFor(Cell(4, 5), 10);  // wrongValue
     Type(form_->edtActorAdminKey, "65535");
     Click(form_->btnEdit);

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(Idle());
     }
     void ChoosePort(const QString& port) {
-        ClickRow(Form().ListView1, port);
+        ClickRow(Form().ListView1, {port});
         ASSERT_TRUE(Idle());
     }
 };
@@ -140,7 +140,7 @@ TEST_F(CounterMonitor, APortChosenDuringAReadIsReadOnceThatReadHasEnded) {
     switch_.SetDelay(200);
     form.Timer1Timer();
     ASSERT_TRUE(form.CounterBinding->Busy);
-    ClickRow(form.ListView1, "8");
+    ClickRow(form.ListView1, {"8"});
     ASSERT_TRUE(WaitFor([&] { return Reads(kUnknownOpcodes + ".8", "GET") == 1 && !form.CounterBinding->Busy; }));
     EXPECT_EQ(form.Port(), "8");
     EXPECT_GE(Values().first().toLongLong(), 88);
@@ -204,7 +204,7 @@ TEST_F(CounterMonitor, PauseSetWithoutAPortOrDuringARefreshWritesNothing) {
     Click(form.btnGet);
     // A port of the rows read so far, while the walk goes on.
     ASSERT_TRUE(WaitFor([&] { return form.ListView1->RowCount() > 4 && form.TableBinding->Busy; }));
-    ClickRow(form.ListView1, "4");
+    ClickRow(form.ListView1, {"4"});
     Click(form.btnSet);
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(Written().empty());

@@ -41,13 +41,13 @@ TEST_F(Vlan, PortsInformationWritesTheSelectedPortAndSelectsItAgainOnceReadAgain
     EXPECT_EQ(form.ListView1->RowCount(), 28);
     EXPECT_FALSE(form.SetBtn->isEnabled());
     EXPECT_FALSE(form.edtPvid->isEnabled());
-    ClickRow(form.ListView1, "25");
+    ClickRow(form.ListView1, {"25"});
     EXPECT_EQ(form.edtPvid->text(), "20");
     EXPECT_EQ(form.cbxAcceptableFrameTypes->currentText(), "admitOnlyVlanTagged");
     EXPECT_EQ(form.cbxIngressFiltering->currentText(), "true");
     EXPECT_EQ(form.cbxGvrpStatus->currentText(), "enabled");
 
-    ClickRow(form.ListView1, "7");
+    ClickRow(form.ListView1, {"7"});
     Type(form.edtPvid, "30");
     Pick(form.cbxAcceptableFrameTypes, "admitOnlyVlanTagged");
     Pick(form.cbxIngressFiltering, "true");
@@ -63,7 +63,7 @@ TEST_F(Vlan, PortsInformationWritesTheSelectedPortAndSelectsItAgainOnceReadAgain
 
 TEST_F(Vlan, RefreshAndSetDuringAReadSayTheRefreshIsNotComplete) {
     TVLanPortInfomationForm& form = Open<TVLanPortInfomationForm>();
-    ClickRow(form.ListView1, "3");
+    ClickRow(form.ListView1, {"3"});
     switch_.SetDelay(300);
     Click(form.RefreshBtn);
     ASSERT_TRUE(form.Binding->Busy);
@@ -79,7 +79,7 @@ TEST_F(Vlan, RefreshAndSetDuringAReadSayTheRefreshIsNotComplete) {
 
 TEST_F(Vlan, AVlanIdOutsideOneTo4094IsRefusedWhereItIsTyped) {
     TVLanPortInfomationForm& form = Open<TVLanPortInfomationForm>();
-    ClickRow(form.ListView1, "2");
+    ClickRow(form.ListView1, {"2"});
     MessageBoxRecorder boxes;
     Type(form.edtPvid, "4095");
     form.cbxGvrpStatus->setFocus();
@@ -92,7 +92,7 @@ TEST_F(Vlan, AVlanIdOutsideOneTo4094IsRefusedWhereItIsTyped) {
 
 TEST_F(Vlan, ARefusedWriteIsToldAndLeavesThePortSelected) {
     TVLanPortInfomationForm& form = Open<TVLanPortInfomationForm>();
-    ClickRow(form.ListView1, "9");
+    ClickRow(form.ListView1, {"9"});
     switch_.SetErrorFor(kPortVlanEntry + ".1", 10);  // wrongValue
     Type(form.edtPvid, "99");
     Click(form.SetBtn);

@@ -17,7 +17,7 @@ class MulticastVlanGroup : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TIGMPMulticastVlanForm(nullptr); });
+        Open(new TIGMPMulticastVlanForm(nullptr));
     }
     TIGMPMulticastVlanForm& Groups() const { return static_cast<TIGMPMulticastVlanForm&>(Form()); }
     TIGMPMulticastVLANGroupAddForm* Entry() const { return Groups().GroupAdd; }
@@ -30,7 +30,7 @@ protected:
     Shown AddGroup(const QString& vlan, const QString& from, const QString& to) {
         Shown shown;
         WhileOpen(Entry(), [&] {
-            EXPECT_TRUE(Settled());
+            EXPECT_TRUE(Idle());
             shown.caption = Entry()->windowTitle();
             shown.state = Entry()->StateBox->currentText();
             shown.stateOpen = Entry()->StateBox->isEnabled();
@@ -62,7 +62,7 @@ TEST_F(MulticastVlanGroup, OpensWithTheRangesAndDeleteOnlyForASelectedOne) {
 TEST_F(MulticastVlanGroup, AddWritesTheRangeThroughTheEntryDialog) {
     Entry()->FromIpEdit->setText("1.2.3.4");
     const Shown shown = AddGroup("20", "225.1.1.1", "225.1.1.9");
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(shown.caption, "IGMP Multicast VLAN Group (Add): 127.0.0.1");
     EXPECT_EQ(shown.state, "createAndGo");
     EXPECT_FALSE(shown.stateOpen);
@@ -110,7 +110,7 @@ TEST_F(MulticastVlanGroup, AnAddDuringAReadIsWritten) {
     Click(Form().GetButton);
     ASSERT_TRUE(Form().Binding->Busy);
     AddGroup("10", "239.3.0.1", "239.3.0.9");
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     const Writes expected = {{Integer(kGroups, 4, "10.239.3.0.1.239.3.0.9", 4)}};
     EXPECT_EQ(Written(), expected);
     switch_.SetDelay(0);

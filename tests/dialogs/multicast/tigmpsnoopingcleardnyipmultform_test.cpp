@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "messageboxrecorder.h"
+#include "dialogtest.h"
 #include "ovsnmprequest2edits.h"
-#include "simsessiontest.h"
 #include "statusbar.h"
 #include "tigmpsnoopingcleardnyipmultform.h"
 
@@ -20,36 +15,15 @@ namespace {
 
 std::string Scalar(int column) { return SimSwitch::VendorOid(".11.63.11.2.7.12.2." + std::to_string(column) + ".0"); }
 
-class ClearDynamicIpMulticast : public SimSessionTest {
+class ClearDynamicIpMulticast : public DialogTest {
 protected:
     void SetUp() override {
-        SimSessionTest::SetUp();
-        form_ = std::make_unique<TIGMPSnoopingClearDnyIpMultForm>(nullptr);
-        form_->show();
-        ASSERT_TRUE(Settled());
-        switch_.ClearJournal();
-    }
-    void TearDown() override {
-        form_.reset();
-        SimSessionTest::TearDown();
-    }
-    bool Settled() const {
-        return WaitFor([this] { return !form_->Binding->Busy; });
-    }
-    static void Type(QLineEdit* edit, const QString& text) {
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    std::vector<std::string> Written() const {
-        std::vector<std::string> varbinds;
-        for (const SimJournalEntry& set : Sets())
-            for (const SimVarbind& vb : set.varbinds) varbinds.push_back(vb.oid + " " + vb.type + " " + vb.value);
-        return varbinds;
+        DialogTest::SetUp();
+        form_ = &Open<TIGMPSnoopingClearDnyIpMultForm>();
     }
     QString Status() const { return form_->StatusBar1->PanelText(0); }
 
-    std::unique_ptr<TIGMPSnoopingClearDnyIpMultForm> form_;
+    TIGMPSnoopingClearDnyIpMultForm* form_ = nullptr;
 };
 
 TEST_F(ClearDynamicIpMulticast, OpensWithTheCommandRead) {
@@ -62,11 +36,9 @@ TEST_F(ClearDynamicIpMulticast, OpensWithTheCommandRead) {
 TEST_F(ClearDynamicIpMulticast, SetWritesTheThreeScalars) {
     Type(form_->VidEdit, "10");
     Type(form_->IpEdit, "239.1.1.1");
-    form_->ActionBox->setCurrentText("group");
-    QTest::mouseClick(form_->SetButton, Qt::LeftButton);
-    ASSERT_TRUE(Settled());
-    const std::vector<std::string> expected = {Scalar(1) + " INTEGER 10", Scalar(2) + " IPADDRESS 239.1.1.1",
-                                               Scalar(3) + " INTEGER 3"};
+    Choose(form_->ActionBox, "group");
+    Run(form_->SetButton);
+    const Writes expected = {{Scalar(1) + " INTEGER 10", Scalar(2) + " IPADDRESS 239.1.1.1", Scalar(3) + " INTEGER 3"}};
     EXPECT_EQ(Written(), expected);
     EXPECT_TRUE(Status().startsWith("Set: Ok")) << Status().toStdString();
 }
@@ -84,23 +56,17 @@ TEST_F(ClearDynamicIpMulticast, SetRefusesWithoutWriting) {
         SCOPED_TRACE(c.refusal.toStdString());
         Type(form_->VidEdit, c.vid);
         Type(form_->IpEdit, c.ip);
-        MessageBoxRecorder boxes;
-        QTest::mouseClick(form_->SetButton, Qt::LeftButton);
-        ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_EQ(boxes.Boxes()[0].text, c.refusal);
-        EXPECT_EQ(QApplication::focusWidget(), form_.get()->*c.focus);
-        EXPECT_TRUE(Written().empty());
+        ExpectRefusal(form_->SetButton, c.refusal, form_->*c.focus);
     }
 }
 
 TEST_F(ClearDynamicIpMulticast, ASilentSwitchIsToldInTheStatusAndClosingEndsTheRead) {
     switch_.SetSilent(true);
-    QTest::mouseClick(form_->RefreshButton, Qt::LeftButton);
-    ASSERT_TRUE(Settled());
+    Run(form_->RefreshButton);
     EXPECT_TRUE(Status().contains("timed out")) << Status().toStdString();
-    QTest::mouseClick(form_->RefreshButton, Qt::LeftButton);
+    Click(form_->RefreshButton);
     ASSERT_TRUE(form_->Binding->Busy);
-    QTest::mouseClick(form_->CloseButton, Qt::LeftButton);
+    Click(form_->CloseButton);
     EXPECT_TRUE(form_->IsClosed());
     EXPECT_FALSE(form_->isVisible());
 }

@@ -23,18 +23,14 @@ class MulticastVlan : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TISMVLANForm(nullptr); });
+        Open(new TISMVLANForm(nullptr));
     }
     TISMVLANForm& Vlans() const { return static_cast<TISMVLANForm&>(Form()); }
-    // Port n's box on the page of the port list item.
-    QCheckBox* Port(int list, int n) const {
-        const int page = list - Item::SourcePort;
-        return Form().PortPages.at(page)->PortPanel->PortBoxes.at(n - 1);
-    }
+    // The page of the port list item.
+    TPortPage* Page(int list) const { return Form().PortPages.at(static_cast<size_t>(list - Item::SourcePort)); }
     QStringList Checked(int list) const {
         QStringList ports;
-        for (int n = 1; n <= 28; ++n)
-            if (Port(list, n)->isChecked()) ports << QString::number(n);
+        for (int n : Ticked(Page(list))) ports << QString::number(n);
         return ports;
     }
 };
@@ -97,8 +93,8 @@ TEST_F(MulticastVlan, AddWritesTheVlanWithoutPortsAndReadsAgain) {
 
 TEST_F(MulticastVlan, SetWritesTheSelectedVlanWithItsPorts) {
     ClickRow({"20"});
-    Click(Port(Item::MemberPort, 9));
-    Click(Port(Item::TagMemberPort, 28));
+    ClickPort(Page(Item::MemberPort), 9);
+    ClickPort(Page(Item::TagMemberPort), 28);
     TypeItem(Item::ReplaceSourceIp, "10.90.90.91");
     Run(Form().EditButton);
     const Writes expected = {Varbinds(kVlans, "20",
@@ -141,7 +137,7 @@ TEST_F(MulticastVlan, NoCommandStartsWhileAReadIsUnderWayAndStopEndsIt) {
         if (expected) EXPECT_EQ(boxes.Boxes()[0].text, kNotComplete);
     }
     Click(Vlans().StopButton);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(Vlans().Ready.IsReady());
     // Nothing ran the event loop before Stop: the walk's first request was its last.
     EXPECT_EQ(switch_.Journal().size(), 1U) << "the walk ends with the answer in flight";
@@ -153,7 +149,7 @@ TEST_F(MulticastVlan, NoCommandStartsWhileAReadIsUnderWayAndStopEndsIt) {
 TEST_F(MulticastVlan, ASilentSwitchIsToldInTheMemoAndTheDialogStaysUsable) {
     switch_.SetSilent(true);
     Click(Form().GetButton);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(LastStatus().contains("timed out")) << Memo().toStdString();
     EXPECT_TRUE(Vlans().Ready.IsReady());
     switch_.SetSilent(false);

@@ -23,7 +23,7 @@ class MldGroups : public TableDialogTest {
 protected:
     void SetUp() override {
         TableDialogTest::SetUp();
-        OpenRead([] { return new TMLD_SnoopingGroupForm(nullptr); });
+        Open(new TMLD_SnoopingGroupForm(nullptr));
     }
     QStringList Checked(int page) const {
         QStringList ports;

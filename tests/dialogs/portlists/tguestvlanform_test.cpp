@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogtest.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "statusbar.h"
 #include "tguestvlanform.h"
 #include "tportpage.h"
@@ -16,10 +16,10 @@ const std::string kName = "{vendor}.12.30.1.1.0";
 const std::string kPorts = "{vendor}.12.30.1.2.0";
 const std::string kDeleteState = "{vendor}.12.30.1.3.0";
 
-class GuestVlan : public PortListTest {
+class GuestVlan : public DialogTest {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open<TGuestVlanForm>();
     }
     QString Status() const { return form_->StatusBar1->PanelText(0); }
@@ -39,7 +39,7 @@ TEST_F(GuestVlan, SetWritesTheNameAndThePorts) {
     Type(form_->NameEdit, "visitors");
     Tick(form_->GuestPortPage, {7, 8, 28});
     Click(form_->SetButton);
-    const Writes expected = {{Vb(kName, "STRING " + Hex("visitors")), Vb(kPorts, "STRING 0300001000000000")}};
+    const Writes expected = {{Vb(kName, "STRING " + HexOf("visitors")), Vb(kPorts, "STRING 0300001000000000")}};
     EXPECT_EQ(Written(), expected);
     EXPECT_TRUE(Status().startsWith("Set: Ok")) << Status().toStdString();
 }

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "dialogtest.h"
 #include "listview.h"
-#include "portlisttest.h"
 #include "statusbar.h"
 #include "tportmirrorform.h"
 #include "tportpage.h"
@@ -20,10 +20,10 @@ const std::string kTx = "{vendor}.11.63.11.2.6.3.0";
 const std::string kTarget = "{vendor}.11.63.11.2.6.4.0";
 const std::string kState = "{vendor}.11.63.11.2.6.5.0";
 
-class PortMirror : public PortListTest {
+class PortMirror : public DialogTest {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open<TPortMirrorForm>();
     }
     QString Status() const { return form_->StatusBar1->PanelText(0); }

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "beep.h"
+#include "dialogtest.h"
 #include "listview.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "statusbar.h"
 #include "tportpage.h"
 #include "tporttrunkform.h"
@@ -21,10 +21,10 @@ const std::string kTrunks = "{vendor}.11.63.11.2.4.3.1";
 
 std::string Cell(int column, int index) { return kTrunks + "." + std::to_string(column) + "." + std::to_string(index); }
 
-class PortTrunk : public PortListTest {
+class PortTrunk : public DialogTest {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open<TPortTrunkForm>();
     }
     QString Status() const { return form_->StatusBar1->PanelText(0); }

@@ -7,10 +7,10 @@
 #include <functional>
 #include <ostream>
 
+#include "dialogtest.h"
 #include "listview.h"
 #include "messageboxrecorder.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "statusbar.h"
 #include "tigmprouterportsform.h"
 #include "tmld_snoopingrouterportsform.h"
@@ -36,11 +36,11 @@ const Twin kTwins[] = {
 
 void PrintTo(const Twin& twin, std::ostream* os) { *os << twin.name; }
 
-class RouterPorts : public PortListTest, public ::testing::WithParamInterface<Twin> {
+class RouterPorts : public DialogTest, public ::testing::WithParamInterface<Twin> {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
-        form_ = &Open<TRouterPortsForm>(GetParam().create);
+        DialogTest::SetUp();
+        form_ = &Open(GetParam().create());
     }
     std::string Cell(int column, int vlan) const {
         return GetParam().entry + "." + std::to_string(column) + "." + std::to_string(vlan);

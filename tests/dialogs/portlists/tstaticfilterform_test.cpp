@@ -9,10 +9,10 @@
 #include <functional>
 #include <ostream>
 
+#include "dialogtest.h"
 #include "listview.h"
 #include "messageboxrecorder.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "tmulticastfilterinformationform.h"
 #include "tportpage.h"
 #include "tunicastfilterinformationform.h"
@@ -49,11 +49,11 @@ const Twin kTwins[] = {
 
 void PrintTo(const Twin& twin, std::ostream* os) { *os << twin.name; }
 
-class StaticFilter : public PortListTest, public ::testing::WithParamInterface<Twin> {
+class StaticFilter : public DialogTest, public ::testing::WithParamInterface<Twin> {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
-        form_ = &Open<TStaticFilterForm>(GetParam().create);
+        DialogTest::SetUp();
+        form_ = &Open(GetParam().create());
     }
     bool IsMulticast() const { return GetParam().name == std::string("Multicast"); }
     // A column of the entry of VLAN 10 for the MAC address 02-00-00-00-00-07 on any port.
@@ -183,7 +183,7 @@ TEST_P(StaticFilter, ASilentSwitchIsToldInTheMemoAndTheDialogStaysUsable) {
 INSTANTIATE_TEST_SUITE_P(Twins, StaticFilter, ::testing::ValuesIn(kTwins),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class MulticastFilter : public PortListTest {};
+class MulticastFilter : public DialogTest {};
 
 TEST_F(MulticastFilter, SetWritesTheChosenEntrysPortsAndState) {
     auto& form = Open<TMulticastFilterInformationForm>();
@@ -196,7 +196,7 @@ TEST_F(MulticastFilter, SetWritesTheChosenEntrysPortsAndState) {
     EXPECT_EQ(Written(), expected);
 }
 
-class UnicastFilter : public PortListTest {};
+class UnicastFilter : public DialogTest {};
 
 TEST_F(UnicastFilter, DeleteWithoutAChosenEntryIsAWarning) {
     auto& form = Open<TUnicastFilterInformationForm>();

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogtest.h"
 #include "listview.h"
 #include "messageboxrecorder.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "statusbar.h"
 #include "tportpage.h"
 #include "ttrafficsegmentationform.h"
@@ -19,11 +19,11 @@ const char* const kStackedPorts =
     "{vendor}.11.63.11.2.12.1.1.2.64 hex rw FFFFFFF000000000\n"
     "{vendor}.11.63.11.2.12.1.1.2.65 hex rw 8000000000000000\n";
 
-class TrafficSegmentation : public PortListTest {
+class TrafficSegmentation : public DialogTest {
 protected:
-    TrafficSegmentation() : PortListTest(kStackedPorts) {}
+    TrafficSegmentation() : DialogTest(kStackedPorts) {}
     void SetUp() override {
-        PortListTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open<TTrafficSegmentationForm>();
     }
     QString Status() const { return form_->StatusBar1->PanelText(0); }

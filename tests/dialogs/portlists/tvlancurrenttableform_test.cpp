@@ -4,19 +4,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "dialogtest.h"
 #include "listview.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "tportpage.h"
 #include "tportuitform.h"
 #include "tvlancurrenttableform.h"
 
 namespace {
 
-class VlanCurrent : public PortListTest {
+class VlanCurrent : public DialogTest {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open<TVLanCurrentTableForm>();
     }
     TPortPage* Page(int n) const { return form_->PortPages.at(static_cast<size_t>(n)); }

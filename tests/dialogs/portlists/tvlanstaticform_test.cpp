@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "dialogtest.h"
 #include "listview.h"
 #include "messageboxrecorder.h"
 #include "ovsnmprequest2edits.h"
-#include "portlisttest.h"
 #include "statusbar.h"
 #include "tportpage.h"
 #include "tvlanstaticform.h"
@@ -20,10 +20,10 @@ std::string Cell(int column, int vlan) {
     return "1.3.6.1.2.1.17.7.1.4.3.1." + std::to_string(column) + "." + std::to_string(vlan);
 }
 
-class VlanStatic : public PortListTest {
+class VlanStatic : public DialogTest {
 protected:
     void SetUp() override {
-        PortListTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open<TVlanStaticForm>();
     }
     TPortPage* Page(int n) const { return form_->PortPages.at(static_cast<size_t>(n)); }
@@ -68,7 +68,7 @@ TEST_F(VlanStatic, AddWritesTheWholeVlanWithCreateAndGo) {
     EXPECT_EQ(form_->VlanIdEdit->text(), "");
     EXPECT_TRUE(Ticked(Page(0)).empty());
     WaitIdle();
-    const Writes expected = {{Vb(Cell(1, 30), "STRING " + Hex("lab")), Vb(Cell(2, 30), "STRING 8080000000000000"),
+    const Writes expected = {{Vb(Cell(1, 30), "STRING " + HexOf("lab")), Vb(Cell(2, 30), "STRING 8080000000000000"),
                               Vb(Cell(3, 30), "STRING 0000000000000000"), Vb(Cell(4, 30), "STRING 8000000000000000"),
                               Vb(Cell(5, 30), "INTEGER 4")}};
     EXPECT_EQ(Written(), expected);
@@ -90,7 +90,7 @@ TEST_F(VlanStatic, SetWritesTheChosenVlanChangedAndReturnsToAdd) {
     Type(form_->NameEdit, "sales2");
     Tick(Page(1), {28});
     Run(form_->EditButton);
-    const Writes expected = {{Vb(Cell(1, 10), "STRING " + Hex("sales2")), Vb(Cell(2, 10), "STRING ff00008000000000"),
+    const Writes expected = {{Vb(Cell(1, 10), "STRING " + HexOf("sales2")), Vb(Cell(2, 10), "STRING ff00008000000000"),
                               Vb(Cell(3, 10), "STRING 0000001000000000"), Vb(Cell(4, 10), "STRING ff00000000000000"),
                               Vb(Cell(5, 10), "INTEGER 1")}};
     EXPECT_EQ(Written(), expected);

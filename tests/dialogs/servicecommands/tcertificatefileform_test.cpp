@@ -6,19 +6,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "tcertificatefileform.h"
 
 namespace {
 
 std::string Scalar(int n) { return ".12.7.2." + std::to_string(n) + ".0"; }
 
-class CertificateFile : public DialogJournalTest {
+class CertificateFile : public DialogTest {
 protected:
     using Item = TCertificateFileForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TCertificateFileForm(nullptr));
     }
     void Include(Item item) const { Click(form_->Includes.Box(item)); }

@@ -5,20 +5,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "tprtsecdelctrlform.h"
 
 namespace {
 
 std::string Scalar(int n) { return ".11.63.11.2.15.3." + std::to_string(n) + ".0"; }
 
-class PortSecurityDelete : public DialogJournalTest {
+class PortSecurityDelete : public DialogTest {
 protected:
-    using DialogJournalTest::DialogJournalTest;
+    using DialogTest::DialogTest;
     using Item = TPrtSecDelCtrlForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TPrtSecDelCtrlForm(nullptr));
     }
     void Fill(const QString& vlan, const QString& port, const QString& mac) const {

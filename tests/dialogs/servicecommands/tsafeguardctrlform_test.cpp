@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "statusbar.h"
 #include "tsafeguardctrlform.h"
 
@@ -14,12 +14,12 @@ namespace {
 
 std::string Scalar(int n) { return ".12.19.2." + std::to_string(n) + ".0"; }
 
-class Safeguard : public DialogJournalTest {
+class Safeguard : public DialogTest {
 protected:
     using Item = TSafeguardCtrlForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TSafeguardCtrlForm(nullptr));
     }
     void Include(Item item) const {

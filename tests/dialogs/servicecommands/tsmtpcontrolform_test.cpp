@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "ovsnmprequest2edits.h"
 #include "statusbar.h"
 #include "tprogressform.h"
@@ -18,18 +18,13 @@ namespace {
 
 std::string Scalar(int n) { return ".12.29.1." + std::to_string(n) + ".0"; }
 
-class SmtpControl : public DialogJournalTest {
+class SmtpControl : public DialogTest {
 protected:
     using Item = TSMTPControlForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TSMTPControlForm(nullptr));
-        ASSERT_TRUE(Settled());
-        switch_.ClearJournal();
-    }
-    bool Settled() const {
-        return WaitFor([this] { return !form_->Binding->Busy; });
     }
     QString Status() const { return form_->StatusBar1->PanelText(0); }
     // The settings as the dialog read them, without the send-test variable.
@@ -129,7 +124,7 @@ TEST_F(SmtpControl, CancellingTheTestMailWritesNothingAndReadsAgain) {
     MessageBoxRecorder boxes(MessageBox::Answer::Cancel);
     Click(form_->SetButton);
     EXPECT_EQ(boxes.Count(), 1);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(Operations(), std::vector<std::string>{"GET"});
 }

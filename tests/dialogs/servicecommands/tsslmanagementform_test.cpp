@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "ovsnmprequest2edits.h"
 #include "tsslmanagementform.h"
 
@@ -13,19 +13,14 @@ namespace {
 
 std::string Scalar(int n) { return ".12.7.1." + std::to_string(n) + ".0"; }
 
-class SslManagement : public DialogJournalTest {
+class SslManagement : public DialogTest {
 protected:
-    using DialogJournalTest::DialogJournalTest;
+    using DialogTest::DialogTest;
     using Item = TSSLManagementForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TSSLManagementForm(nullptr));
-        ASSERT_TRUE(Settled());
-        switch_.ClearJournal();
-    }
-    bool Settled() const {
-        return WaitFor([this] { return !form_->Binding->Busy; });
     }
     QStringList Suites() const {
         QStringList suites;
@@ -49,11 +44,11 @@ TEST_F(SslManagement, SetWritesTheSuitesAsTheHighNibble) {
     Choose(form_->SuiteComboBoxes[3], "enabled");
     Type(form_->EntryEdit(Item::CacheTimeoutItem), "300");
     Click(form_->SetButton);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     const Writes expected = {{Integer(Scalar(1), 3), Octets(Scalar(2), "d0"), Gauge(Scalar(3), 300)}};
     EXPECT_EQ(Written(), expected);
     Click(form_->RefreshButton);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(Suites(), (QStringList{"enabled", "enabled", "disabled", "enabled"}));
 }
 

@@ -1,39 +1,38 @@
 #include "tabledialogtest.h"
 
-#include <QDialog>
+#include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 
-#include "ovsnmprequest2edits.h"
+#include "listview.h"
+#include "statusbar.h"
+#include "tportpage.h"
+#include "tportuitform.h"
 
-void TableDialogTest::OpenRead(const std::function<TTableDialog*()>& create) {
-    Open(create);
-    ASSERT_TRUE(Settled());
-    switch_.ClearJournal();
+void TableDialogTest::TypeItem(int item, const QString& text) const { Type(Form().EntryEdit(item), text); }
+
+void TableDialogTest::ChooseItem(int item, const QString& option) const { Choose(Form().EntryCombo(item), option); }
+
+void TableDialogTest::Include(int item, bool included) const {
+    QCheckBox* box = Form().Includes.Box(item);
+    ASSERT_NE(box, nullptr);
+    if (box->isChecked() != included) Click(box);
+    ASSERT_EQ(box->isChecked(), included);
 }
 
-bool TableDialogTest::Settled() const {
-    return WaitFor([this] { return !form_->Binding->Busy; });
+QCheckBox* TableDialogTest::PortBox(int n) const {
+    return Form().PortPages.at(0)->PortPanel->PortBoxes.at(static_cast<size_t>(n - 1));
 }
 
-void TableDialogTest::Run(QWidget* command) const {
-    Click(command);
-    EXPECT_TRUE(Settled());
-}
+void TableDialogTest::ClickPort(int n) const { ClickPort(Form().PortPages.at(0), n); }
 
-void TableDialogTest::WhileOpen(QDialog* dialog, std::function<void()> action) {
-    auto* timer = new QTimer(dialog);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, action = std::move(action)] {
-        if (!dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-        if (dialog->isVisible()) dialog->reject();
-    });
-    timer->start();
-}
+int TableDialogTest::Rows() const { return Form().ListView1->RowCount(); }
 
-QString TableDialogTest::Memo() const { return form_->Memo1 ? form_->Memo1->toPlainText() : QString(); }
+QStringList TableDialogTest::Column(int column) const { return Column(Form().ListView1, column); }
 
-QString TableDialogTest::LastStatus() const { return form_->Memo1 ? Memo().section(u'\n', -1) : Status(); }
+void TableDialogTest::ClickRow(const QStringList& keys) const { ClickRow(Form().ListView1, keys); }
+
+QString TableDialogTest::Status() const { return Form().StatusBar1->PanelText(0); }
+
+QString TableDialogTest::Memo() const { return Form().Memo1 ? Form().Memo1->toPlainText() : QString(); }
+
+QString TableDialogTest::LastStatus() const { return Form().Memo1 ? LastLine(Form().Memo1) : Status(); }

@@ -1,30 +1,39 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-#include <functional>
+#include "dialogtest.h"
+#include "ttabledialog.h"
 
-#include "accessprofiletest.h"
+class QCheckBox;
 
-class QDialog;
-
-// A table dialog of the entry tables or the multicast family open on the
-// simulated switch: what AccessProfileTest offers, for dialogs whose
-// binding reads and writes asynchronously and that open entry dialogs.
-class TableDialogTest : public AccessProfileTest {
+// A table dialog open on the simulated switch: what DialogTest offers, and
+// steps on the dialog's own parts (its entry controls by item, its list,
+// its first port page, its status place).
+class TableDialogTest : public DialogTest {
 protected:
-    // Opens the dialog, lets its first read end and empties the journal.
-    void OpenRead(const std::function<TTableDialog*()>& create);
-    // Lets what the dialog's binding started end (true when it did).
-    bool Settled() const;
-    // Clicks command and lets the read or write it started end.
-    void Run(QWidget* command) const;
+    using DialogTest::ClickPort;
+    using DialogTest::ClickRow;
+    using DialogTest::Column;
 
-    // Runs action in the modal dialog once it shows; the dialog is closed
-    // afterwards when action left it open, so that no step can hang.
-    static void WhileOpen(QDialog* dialog, std::function<void()> action);
+    TTableDialog& Form() const { return static_cast<TTableDialog&>(*dialog_); }
 
+    void TypeItem(int item, const QString& text) const;
+    void ChooseItem(int item, const QString& option) const;
+    // Clicks the item's include box until it is checked (or not).
+    void Include(int item, bool included = true) const;
+    // Port n's box on the first port page, and a click on it.
+    QCheckBox* PortBox(int n) const;
+    void ClickPort(int n) const;
+
+    int Rows() const;
+    // The cells of the list view's column, in order.
+    QStringList Column(int column) const;
+    // Clicks the row whose first cells read keys.
+    void ClickRow(const QStringList& keys) const;
+    // The text of status panel 0, the memo, and the memo's last line or the panel's text.
+    QString Status() const;
     QString Memo() const;
-    // The last line of the memo, or the text of status panel 0.
     QString LastStatus() const;
 };

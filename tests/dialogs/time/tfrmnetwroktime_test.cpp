@@ -6,19 +6,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "tfrmnetwroktime.h"
 
 namespace {
 
 std::string Scalar(int n) { return ".12.10.11." + std::to_string(n) + ".0"; }
 
-class NetworkTime : public DialogJournalTest {
+class NetworkTime : public DialogTest {
 protected:
     using Item = TfrmNetwroktime::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TfrmNetwroktime(nullptr));
     }
     void Include(Item item) const { Click(form_->Includes.Box(item)); }

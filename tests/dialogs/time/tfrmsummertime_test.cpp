@@ -6,21 +6,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "tfrmsummertime.h"
 
 namespace {
 
 std::string Scalar(int n) { return ".12.10.12." + std::to_string(n) + ".0"; }
 
-class SummerTime : public DialogJournalTest {
+class SummerTime : public DialogTest {
 protected:
-    using DialogJournalTest::DialogJournalTest;
+    using DialogTest::DialogTest;
     using Repeating = TfrmSummerTime::RepeatingControls;
     using Annual = TfrmSummerTime::AnnualControls;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TfrmSummerTime(nullptr));
     }
     static void Enter(const Repeating& c, const QString& week, const QString& weekday, const QString& month,

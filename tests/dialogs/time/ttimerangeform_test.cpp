@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogjournaltest.h"
+#include "dialogtest.h"
 #include "listview.h"
 #include "ovsnmprequest2edits.h"
 #include "statusbar.h"
@@ -23,20 +23,14 @@ std::string Cell(int column, const std::string& name) {
     return ".12.50.3.1.1." + std::to_string(column) + "." + NameIndex(name);
 }
 
-class TimeRange : public DialogJournalTest {
+class TimeRange : public DialogTest {
 protected:
     using Item = TTimeRangeForm::Item;
 
     void SetUp() override {
-        DialogJournalTest::SetUp();
+        DialogTest::SetUp();
         form_ = &Open(new TTimeRangeForm(nullptr));
-        ASSERT_TRUE(Settled());
         ASSERT_EQ(Names(), (QStringList{"office", "weekend"}));
-        switch_.ClearJournal();
-    }
-    // Waits until the background read or write has ended.
-    bool Settled() const {
-        return WaitFor([this] { return !form_->Binding->Busy; });
     }
     QStringList Names() const { return Column(form_->ListView1, 0); }
     void Fill(const QString& days, const QString& start, const QString& end) const {
@@ -91,7 +85,7 @@ TEST_F(TimeRange, ASelectedRangeIsEditedAndItsNameAndStatusStay) {
     EXPECT_TRUE(form_->KeyEdit->isEnabled());
     EXPECT_TRUE(form_->KeyEdit->text().isEmpty());
     EXPECT_EQ(form_->RowStatusBox->currentIndex(), -1);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     const Writes expected = {{Text(Cell(2, "office"), "MON,TUE,WED,THU,FRI"), Text(Cell(3, "office"), "08:00:00"),
                               Text(Cell(4, "office"), "17:30:00"), Integer(Cell(5, "office"), 1)}};
     EXPECT_EQ(Written(), expected);
@@ -110,7 +104,7 @@ TEST_F(TimeRange, AFailedWriteIsShownInTheStatusBar) {
     Type(form_->KeyEdit, "office");
     Fill("SUN", "01:00:00", "02:00:00");
     Click(form_->AddButton);
-    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Idle());
     // The range exists: the switch refuses to create it again.
     EXPECT_EQ(Written().size(), 1u);
     const QString status = form_->StatusBar1->PanelText(0);
