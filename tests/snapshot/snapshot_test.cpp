@@ -212,6 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"APrefixOfACaptionIsNoMenu", {"/I127.0.0.1", "/Rpublic", "--menu", "VLA"}},
                       BadCommandLine{"NoAddress", {"/Rpublic"}},
                       BadCommandLine{"VersionNotANumber", {"/I127.0.0.1", "/vthree"}},
+                      // An address without a station file, so that nothing undoes /v3.
+                      BadCommandLine{"PrivacyProtocolTheLibraryLacks",
+                                     {"/I127.0.0.2", "/v3", "/m3", "/l3", "/nshades", "/Ashapassword", "/Pdespassword",
+                                      "/a3", "/p3"}},
                       BadCommandLine{"CompareOneFile", {"--compare", "FILE:a.json"}},
                       BadCommandLine{"CompareWithParameters", {"/I127.0.0.1", "--compare", "FILE:a", "FILE:b"}},
                       BadCommandLine{"CompareMissingFiles", {"--compare", "FILE:none.json", "FILE:none2.json"}},
