@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QProcess>
 
 #include <filesystem>
@@ -189,6 +191,9 @@ struct BadCommandLine {
     const char* name;
     std::vector<std::string> arguments;
 };
+
+// Cases print as their names, so that their tests are named alike in every build.
+void PrintTo(const BadCommandLine& c, std::ostream* os) { *os << c.name; }
 
 class SnapshotCommandLine : public Snapshot, public ::testing::WithParamInterface<BadCommandLine> {};
 
