@@ -72,6 +72,34 @@ TEST(DataFileParser, TokenizesQuotesExpressionsAndComments) {
     EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b c", "(1 + $1)", "say \"hi\""}));
 }
 
+// A moving counter's start and rate are one value, whether written plain,
+// as expressions without quotes, or quoted.
+TEST(DataFileParser, KeepsAMovingCounterOneValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"(1000 * $1)@(3 * $1 + 5)", "(1000 * $1)@(3 * $1 + 5)"},
+        {"(1000 * $1)@35", "(1000 * $1)@35"},
+        {"1200@(3 * $1)", "1200@(3 * $1)"},
+        {"1200@35", "1200@35"},
+        {"\"(1000 * $1)@(3 * $1 + 5)\"", "(1000 * $1)@(3 * $1 + 5)"},
+    };
+    for (const auto& [written, value] : cases) {
+        const auto tokens = DataFileParser::Tokenize(std::string("column 2 counter ro ") + written + " # rate");
+        EXPECT_EQ(tokens, (std::vector<std::string>{"column", "2", "counter", "ro", value})) << written;
+    }
+    EXPECT_EQ(DataFileParser::Tokenize("(1) (2)"), (std::vector<std::string>{"(1)", "(2)"}));
+    EXPECT_THROW(DataFileParser::Tokenize("5@(3 * $1"), std::invalid_argument);
+
+    MibStore store;
+    DataFileParser(store).ParseText(R"(
+table 1.3.6.1.2.1.2.2.1 index 1
+  column 10 counter ro (1000 * $1)@(3 * $1 + 5)
+  rows [1-2]
+end
+)",
+                                    "inline");
+    EXPECT_EQ(store.Find(O("1.3.6.1.2.1.2.2.1.10.2"))->value.At(100).number, 2000 + 11);
+}
+
 TEST(DataFileParser, ExpandsIndexPatterns) {
     EXPECT_EQ(DataFileParser::ExpandPattern("[25-27].101"), (std::vector<Oid>{{25, 101}, {26, 101}, {27, 101}}));
     EXPECT_EQ(DataFileParser::ExpandPattern("[1-2].[3-4]"), (std::vector<Oid>{{1, 3}, {1, 4}, {2, 3}, {2, 4}}));
