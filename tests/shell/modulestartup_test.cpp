@@ -205,14 +205,52 @@ TEST_F(Startup, NonNumericValuesEndStartUpWithAConversionError) {
     }
 }
 
-TEST_F(Startup, DeviceFileMissingRequiredKeysFails) {
-    WriteDeviceFile("7.7.7.7", "AgentPort=161\nVersion=1\n");
-    try {
-        Run({"/I7.7.7.7", "/Rr"});
-        FAIL();
-    } catch (const OvException& e) {
-        EXPECT_EQ(e.Text(), "'' is not a valid integer value");
+// The station wrote the file: a bad number names its key and the file, and
+// a number counted from 0 that has no successor is refused, not wrapped.
+TEST_F(Startup, BadNumbersOfTheDeviceFileNameKeyAndFile) {
+    struct Case {
+        const char* keys;
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"AgentPort=161\nVersion=1\n", "", "SecurityModel"},
+        {"Version=1\n", "", "AgentPort"},
+        {"AgentPort=161\nVersion=v1\n", "v1", "Version"},
+        {"AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483647\n", "2147483647", "SecurityLevel"},
+        {"AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=1\nAuthProtocol=2147483647\n", "2147483647",
+         "AuthProtocol"},
+        {"AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=1\nAuthProtocol=1\nPrivProtocol=x\n", "x",
+         "PrivProtocol"},
+    };
+    for (const Case& c : cases) {
+        WriteDeviceFile("7.7.7.7", c.keys);
+        try {
+            Run({"/I7.7.7.7", "/Rr"});
+            ADD_FAILURE() << c.key;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvConversionError);
+            EXPECT_EQ(e.Text(), "'" + std::string(c.text) + "' is not a valid integer value for \"" + c.key +
+                                    "\" in file(" + dir_.File("mbf/7.7.7.7.cfg") + ")");
+        }
     }
+    WriteDeviceFile("7.7.7.7",
+                    "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483646\nAuthProtocol=0\n"
+                    "PrivProtocol=0\n");
+    Run({"/I7.7.7.7", "/Rr"});
+    EXPECT_EQ(S().Security.SecurityLevel, 2147483647);
+}
+
+// The menu follows the version in force: after the file's "3", a last /v0
+// leaves SNMPv1 although the file's text still reads "3".
+TEST_F(Startup, TheSnmpV3MenuFollowsTheVersionInForce) {
+    WriteDeviceFile("8.8.8.8", StationFile("161", "3"));
+    Run({"/I8.8.8.8", "/v0"});
+    EXPECT_EQ(S().Security.Version, 0);
+    EXPECT_EQ(startup_.Texts().VersionText, "3");
+    EXPECT_FALSE(startup_.SnmpV3Selected());
+    Run({"/I8.8.8.8", "/Rr"});
+    EXPECT_TRUE(startup_.SnmpV3Selected());
 }
 
 TEST_F(Startup, NoParametersIsReported) {
