@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovsnmprequest.h"
 #include "ovsnmpsession.h"
@@ -147,6 +148,49 @@ TEST_F(HostileAgent, EveryWalkEndsAndSaysWhatHappened) {
     }
 }
 
+// An answer that leaves the bindings out is no success, whichever request
+// it answers.
+TEST_F(HostileAgent, AResponseWithoutBindingsFailsEveryKindOfRequest) {
+    const OvSNMPVarDef kScalars[] = {
+        {VENDOR ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
+        {VENDOR ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE},
+        {},
+    };
+    struct Outcome {
+        bool done = false;
+        int32_t code = 0;
+        std::string text;
+        static void Record(void* self, OvSNMPError& record, OvSNMPVarList&) {
+            auto* o = static_cast<Outcome*>(self);
+            o->done = true;
+            o->code = record.Code;
+            o->text = record.Text;
+        }
+    };
+    using Send = void (*)(OvSNMPRequest&, Outcome&);
+    const std::pair<const char*, Send> requests[] = {
+        {"get", [](OvSNMPRequest& r, Outcome&) { r.FetchRow(true); }},
+        {"set", [](OvSNMPRequest& r, Outcome&) { r.SetSync(true, "0"); }},
+        {"asynchronous get", [](OvSNMPRequest& r, Outcome& o) { r.GetAsync(&Outcome::Record, &o, true); }},
+        {"asynchronous set", [](OvSNMPRequest& r, Outcome& o) { r.SetAsync(&Outcome::Record, &o, true, "0"); }},
+    };
+    switch_.AddFault("nobindings");
+    for (const auto& [name, send] : requests) {
+        OvSNMPRequest r;
+        r.List.Assign(OvSNMPVarList(kScalars, SVT_SV, 0));
+        r.List.Item(0).Value = "1";
+        Outcome outcome;
+        try {
+            send(r, outcome);
+        } catch (const OvException& e) {
+            outcome = {true, e.Code(), e.Text()};
+        }
+        ASSERT_TRUE(OvBoundedWait::Until([&] { return outcome.done; }, 10000)) << name;
+        EXPECT_EQ(outcome.code, -411) << name;
+        EXPECT_EQ(outcome.text, "(SNMPClass) Invalid Pdu!") << name;
+    }
+}
+
 TEST_F(HostileAgent, AnEndlessColumnStopsAtTheRowLimit) {
     switch_.AddFault("endless " BANDWIDTH ".4");
     for (bool bulk : {false, true}) {
@@ -190,7 +234,9 @@ TEST_F(HostileAgent, HugeValuesAndWrongTypesNeitherStopNorBreakTheWalk) {
             const WalkEnd end = async ? WalkAsync(*r) : WalkSync(*r);
             ASSERT_TRUE(end.ended);
             EXPECT_LE(end.rows, kPorts);
-            if (end.code != 0) EXPECT_FALSE(end.text.empty());
+            if (end.code != 0) {
+                EXPECT_FALSE(end.text.empty());
+            }
         }
     }
 }
