@@ -4,8 +4,11 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 
 #include <jpeglib.h>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ QImage TJpegImage::Decode(const QByteArray& bytes) {
 }
 
 QImage TJpegImage::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return Decode(file.readAll());
+    std::string bytes;
+    if (!OvBoundedFile::ReadOrRaise(QFile::encodeName(path).toStdString(), MaxFileBytes, bytes)) return {};
+    return Decode(QByteArray::fromStdString(bytes));
 }

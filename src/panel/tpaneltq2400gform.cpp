@@ -1,5 +1,6 @@
 #include "tpaneltq2400gform.h"
 
+#include "messagebox.h"
 #include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovsnmpledcolormaplist.h"
@@ -95,9 +96,20 @@ QPoint LedPanelPlace(int port) {
     return {kLedColumns[(port - 1) / 4], kLedRows[(port - 1) % 4]};
 }
 
-QPixmap GlyphPixmap(Glyph glyph) {
+// A picture of the installation that cannot be read whole is named in a box;
+// the panel goes on without it.
+QPixmap Picture(QWidget* panel, const char* file) {
+    try {
+        return QPixmap::fromImage(TJpegImage::LoadFromFile(QString(RESOURCES_DIR) + file));
+    } catch (const OvException& e) {
+        MessageBox::Inform(panel, QString::fromLocal8Bit(e.what()));
+        return {};
+    }
+}
+
+QPixmap GlyphPixmap(QWidget* panel, Glyph glyph) {
     static const char* const files[] = {"/panel/rj45-up.jpg", "/panel/rj45-down.jpg", "/panel/sfp.jpg"};
-    return QPixmap::fromImage(TJpegImage::LoadFromFile(QString(RESOURCES_DIR) + files[static_cast<int>(glyph)]));
+    return Picture(panel, files[static_cast<int>(glyph)]);
 }
 
 }  // namespace
@@ -115,7 +127,7 @@ TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar) : QW
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(TJpegImage::LoadFromFile(QString(RESOURCES_DIR) + "/panel/front.jpg")));
+    Image1->setPixmap(Picture(this, "/panel/front.jpg"));
     Image1->installEventFilter(this);
     PlaceButtons();
     PlaceLedPanels();
@@ -125,8 +137,8 @@ TPanelTQ2400GForm::TPanelTQ2400GForm(QWidget* parent, StatusBar* statusBar) : QW
 TPanelTQ2400GForm::~TPanelTQ2400GForm() { CloseBindings(); }
 
 void TPanelTQ2400GForm::PlaceButtons() {
-    const QPixmap glyphs[] = {GlyphPixmap(Glyph::JackLatchDown), GlyphPixmap(Glyph::JackLatchUp),
-                              GlyphPixmap(Glyph::Fibre)};
+    const QPixmap glyphs[] = {GlyphPixmap(this, Glyph::JackLatchDown), GlyphPixmap(this, Glyph::JackLatchUp),
+                              GlyphPixmap(this, Glyph::Fibre)};
     for (int n = 1; n <= ButtonCount; ++n) {
         const ButtonPlace place = n <= 24 ? CopperButton(n) : kComboButtons[n - 25];
         auto* button = new QToolButton(this);

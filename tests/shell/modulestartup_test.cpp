@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "ovsnmpsettings.h"
 #include "portcountofmodel.h"
 #include "tempdir.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -251,6 +254,42 @@ TEST_F(Startup, TheSnmpV3MenuFollowsTheVersionInForce) {
     EXPECT_FALSE(startup_.SnmpV3Selected());
     Run({"/I8.8.8.8", "/Rr"});
     EXPECT_TRUE(startup_.SnmpV3Selected());
+}
+
+// A settings store or a device file that could never be read whole ends
+// start-up at once with its name, instead of holding it for ever.
+TEST_F(Startup, AStoreOrDeviceFileThatIsNoRegularFileOrTooLargeEndsStartUpByName) {
+    Watchdog watchdog(std::chrono::seconds(30), "start-up with a FIFO for a file");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"store as FIFO",
+         [this] {
+             std::filesystem::remove(dir_.File("registry.ini"));
+             dir_.MakeFifo("registry.ini");
+         },
+         dir_.File("registry.ini")},
+        {"store of 5 MB", [this] { dir_.MakeHollowFile("registry.ini", 5 * 1024 * 1024); }, dir_.File("registry.ini")},
+        {"device file as FIFO", [this] { dir_.MakeFifo("mbf/9.9.9.9.cfg"); }, dir_.File("mbf/9.9.9.9.cfg")},
+        {"device file of 2 MB", [this] { dir_.MakeHollowFile("mbf/9.9.9.9.cfg", 2 * 1024 * 1024); },
+         dir_.File("mbf/9.9.9.9.cfg")},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir_.File("mbf/9.9.9.9.cfg"));
+        WriteRegistry("[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("mbf/") + "\n");
+        c.spoil();
+        try {
+            Run({"/I9.9.9.9", "/Rr"});
+            ADD_FAILURE() << c.name;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvFileNotRead) << c.name;
+            EXPECT_NE(e.Text().find("file(" + c.file + ")"), std::string::npos) << c.name << ": " << e.Text();
+        }
+        std::filesystem::remove(dir_.File("registry.ini"));
+    }
 }
 
 TEST_F(Startup, NoParametersIsReported) {

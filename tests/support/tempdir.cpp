@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,6 +35,15 @@ std::string TempDir::Read(const std::string& name) const {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+void TempDir::MakeFifo(const std::string& name) const {
+    if (mkfifo(File(name).c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+}
+
+void TempDir::MakeHollowFile(const std::string& name, long long bytes) const {
+    Write(name, "");
+    if (truncate(File(name).c_str(), bytes) != 0) throw std::runtime_error("truncate failed");
 }
 
 int FreeUdpPort() {
