@@ -67,7 +67,8 @@ char* Reader(char* buffer, int size, void* stream) {
 
 int Handler(void* user, const char* section, const char* name, const char*) {
     auto* walk = static_cast<Walk*>(user);
-    if (!name) return 1;
+    // A value without a name is no key (and an empty key stands for a header).
+    if (!name || !*name) return 1;
     const std::string& line = walk->currentLine;
     const auto sep = line.find_first_of("=:");
     (*walk->visit)(section, name, sep == std::string::npos ? std::string() : Trim(line.substr(sep + 1)));
