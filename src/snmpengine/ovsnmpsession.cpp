@@ -197,25 +197,6 @@ netsnmp_pdu* BuildLibraryPdu(const OvSNMPTarget& target, const OvPdu& pdu) {
     return p;
 }
 
-OvPdu FromLibraryPdu(const netsnmp_pdu* p) {
-    OvPdu pdu;
-    pdu.Type = OvPdu::Kind::Response;
-    pdu.ErrorStatus = static_cast<int32_t>(p->errstat);
-    pdu.ErrorIndex = static_cast<int32_t>(p->errindex);
-    pdu.SecurityLevel = p->securityLevel;
-    for (const netsnmp_variable_list* v = p->variables; v; v = v->next_variable)
-        pdu.Vbs.push_back(FromLibraryVariable(v));
-    return pdu;
-}
-
-// The outcome of a response: a report stands for the security or message
-// processing failure it announces, anything else for its error status.
-int32_t ResponseResult(const netsnmp_pdu* response) {
-    if (response->command == SNMP_MSG_REPORT)
-        return NetSnmpErrorToResult(snmpv3_get_report_type(const_cast<netsnmp_pdu*>(response)));
-    return static_cast<int32_t>(response->errstat);
-}
-
 // What a callback that brings no response stands for. A security failure
 // comes with the agent's report, which names it as a synchronous request
 // would see it, or else with the session's error number.
