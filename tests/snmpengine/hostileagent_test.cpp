@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "ovboundedwait.h"
 #include "ovexception.h"
@@ -189,6 +195,37 @@ TEST_F(HostileAgent, AResponseWithoutBindingsFailsEveryKindOfRequest) {
         EXPECT_EQ(outcome.code, -411) << name;
         EXPECT_EQ(outcome.text, "(SNMPClass) Invalid Pdu!") << name;
     }
+}
+
+// An agent of its own on 127.0.0.1 that answers every request, once, with
+// a datagram the library cannot decode: a PDU of an unknown type.
+TEST_F(HostileAgent, AnUndecodableAnswerLeavesNothingOnStderr) {
+    const int agent = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(agent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(agent, reinterpret_cast<sockaddr*>(&address), &length);
+    std::thread answer([agent] {
+        const unsigned char undecodable[] = {0x30, 0x0d, 0x02, 0x01, 0x01, 0x04, 0x06, 'p',
+                                             'u',  'b',  'l',  'i',  'c',  0x30, 0x00};
+        char request[2048];
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        if (recvfrom(agent, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&from), &fromLength) > 0)
+            sendto(agent, undecodable, sizeof undecodable, 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+    });
+    DefaultSettings().Device.Port = ntohs(address.sin_port);
+    auto r = Table(false);
+    r->Retries = 0;
+    testing::internal::CaptureStderr();
+    const WalkEnd end = WalkSync(*r);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    answer.join();
+    close(agent);
+    EXPECT_EQ(end.code, -405);
+    EXPECT_EQ(printed, "");
 }
 
 TEST_F(HostileAgent, AnEndlessColumnStopsAtTheRowLimit) {
