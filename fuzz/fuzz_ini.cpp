@@ -32,7 +32,8 @@ void CheckIniReader(const std::string& path) {
 // The store as start-up uses it: the help-path key is created when missing,
 // and is there from then on.
 void CheckSettingsStore(const std::string& path) {
-    setenv("ORVANE_REGISTRY", path.c_str(), 1);
+    static const int named = setenv("ORVANE_REGISTRY", path.c_str(), 1);
+    (void)named;
     if (const auto key = Registry::OpenKey("\\SOFTWARE\\Orvane\\Corvue5.1\\MibFile", false)) key->ReadString("Path");
     const auto created = Registry::OpenKey(kHelpPathKey, true);
     OV_FUZZ_CHECK(created.has_value());

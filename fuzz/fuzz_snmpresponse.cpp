@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -38,8 +36,7 @@ void PrepareLibrary() {
         static char name[] = "ovfuzz";
         static char* argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
-        if (chdir(FuzzScratchDir().c_str()) != 0) std::abort();
-        CreateGlobalSession("");
+        CreateGlobalSession(FuzzScratchDir());
         return true;
     }();
     (void)prepared;

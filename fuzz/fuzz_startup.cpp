@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -12,13 +10,13 @@
 #include "fuzzfile.h"
 #include "modulestartup.h"
 #include "ovexception.h"
+#include "ovsnmpsession.h"
 #include "ovsnmpsettings.h"
 
 namespace {
 
 // The station's set-up, once: a store naming the scratch folder as the
-// folder of the device files, and the scratch folder as working directory
-// for the boots file.
+// folder of the device files.
 void PrepareStation() {
     static const bool prepared = [] {
         static int argc = 1;
@@ -29,7 +27,6 @@ void PrepareStation() {
         const std::string path =
             FuzzWriteFile("registry.ini", reinterpret_cast<const uint8_t*>(store.data()), store.size());
         setenv("ORVANE_REGISTRY", path.c_str(), 1);
-        if (chdir(FuzzScratchDir().c_str()) != 0) std::abort();
         return true;
     }();
     (void)prepared;
@@ -58,9 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ModuleStartup startup;
     try {
+        const FuzzInScratchDir bootsFileThere;
         startup.Run(parameters);
     } catch (const OvException& e) {
         OV_FUZZ_CHECK(e.Code() == OvConversionError || e.Code() == OvFileNotRead);
+        // Each start-up leaves its session; ended here, what an input takes
+        // and gives back balances, and a leak stands out.
+        OvSNMPSession::DestroyGlobal();
         return 0;
     }
     // The launch texts are what the settings hold, as decimal text.
@@ -71,5 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OV_FUZZ_CHECK(IsDecimalOf(t.PrivProtocolText, s.Security.PrivProtocol));
     OV_FUZZ_CHECK(IsDecimalOf(t.SecurityModelText, s.Security.SecurityModel));
     OV_FUZZ_CHECK(startup.SnmpV3Selected() == (s.Security.Version == 3));
+    OvSNMPSession::DestroyGlobal();
     return 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -22,3 +25,21 @@ inline std::string FuzzWriteFile(const std::string& name, const uint8_t* data, s
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
+
+// The scratch folder as working directory for as long as it lives, for code
+// that writes beside itself (the boots file); the fuzzer's own paths are
+// relative to the directory it was started in, which comes back after.
+class FuzzInScratchDir {
+public:
+    FuzzInScratchDir() : previous_(std::filesystem::current_path()) {
+        if (chdir(FuzzScratchDir().c_str()) != 0) std::abort();
+    }
+    ~FuzzInScratchDir() {
+        if (chdir(previous_.c_str()) != 0) std::abort();
+    }
+    FuzzInScratchDir(const FuzzInScratchDir&) = delete;
+    FuzzInScratchDir& operator=(const FuzzInScratchDir&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
