@@ -9,13 +9,19 @@
 #include <string>
 
 // The input handed over as a file, for the readers that only read files: a
-// folder of the process's own, made once, and a file in it written anew.
+// folder of the process's own, made once and removed at exit, and a file in
+// it written anew.
 inline const std::string& FuzzScratchDir() {
     static const std::string dir = [] {
         std::string pattern = "/tmp/ovfuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
         return pattern;
     }();
+    static const int removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    });
+    (void)removedAtExit;
     return dir;
 }
 
