@@ -8,8 +8,9 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:ha
 
 // The system's D-Bus library keeps allocations for the life of the process
 // by design. Fontconfig leaves the patterns of fonts looked up for unusual
-// characters behind at exit; only the fuzz targets, which type every
-// character there is into edits, meet that. Nothing else may be left over.
+// characters behind at exit; only the fuzz targets and their replays, which
+// type every character there is into edits, meet that. Nothing else may be
+// left over.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
 #ifdef OV_FONTCONFIG_LEAKS_AT_EXIT
