@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ size_t ParseCount(const std::string& text) {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string content;
+    if (const auto status = OvBoundedFile::Read(path, DataFileParser::MaxFileBytes, content);
+        status != OvBoundedFile::Status::Ok)
+        throw std::runtime_error(OvBoundedFile::RefusalText(path, status, DataFileParser::MaxFileBytes));
+    return content;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }

@@ -2,6 +2,7 @@
 
 #include "mibstore.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@
 // order and each may refine those before it.
 class DataFileParser {
 public:
+    // The largest data file read; a file that is not a regular file is refused too.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
     explicit DataFileParser(MibStore& store) : store_(store) {}
 
     // A file, or every "*.txt" file of a directory in name order.

@@ -213,6 +213,22 @@ TEST_F(MainWindow, CreationReadsTheSummaryValuesAndSetsUpTheMenus) {
 TEST_F(MainWindow, SnmpV3MenuNeedsSnmpV3) {
     OpenCommunity("0");
     EXPECT_FALSE(window_->MenuAction({"SNMP V3"})->isEnabled());
+    // The station's file says 3, the last parameter says 0: SNMPv1 is in force.
+    OpenV3FromStationFile();
+    window_.reset();
+    Open({"/I127.0.0.1", "/Rpublic", "/v0"});
+    EXPECT_FALSE(window_->MenuAction({"SNMP V3"})->isEnabled());
+}
+
+// A pass phrase from which no key can be made is named as such at once; no
+// request goes out with it.
+TEST_F(MainWindow, AShortPassPhraseIsNamedInTheStatusBar) {
+    switch_.ClearJournal();
+    Open({"/I127.0.0.1", "/v3", "/t" + std::to_string(switch_.Port()), "/m3", "/l3", "/nshades", "/Ashort",
+          "/Pdespassword", "/a3", "/p2"});
+    EXPECT_FALSE(window_->EndRequested());
+    EXPECT_EQ(window_->StatusBar1->PanelText(0), "(VoZIZO++) SNMPv3 pass phrase shorter than 8 characters!");
+    EXPECT_TRUE(switch_.Journal().empty());
 }
 
 TEST_F(MainWindow, ASilentSwitchAtCreationLeavesTheErrorInTheStatusBar) {
