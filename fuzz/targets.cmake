@@ -1,11 +1,20 @@
-# Entry points fed by the fuzzer and replayed over their corpus by CTest.
-set(OV_FUZZ_TARGETS
-    fuzz_hextext
-    fuzz_timeticks
-    fuzz_datetime
-    fuzz_numlist
-    fuzz_arithmetic
-    fuzz_logic
-    fuzz_valuefromvb
-    fuzz_decodeindex
-)
+# Entry points fed by the fuzzer and replayed over their corpus by CTest, each
+# with the libraries it is built against. Whoever includes this file defines
+# ov_fuzz_target(name libraries...) first.
+ov_fuzz_target(fuzz_hextext ovsnmpmodel)
+ov_fuzz_target(fuzz_timeticks ovsnmpmodel)
+ov_fuzz_target(fuzz_datetime ovsnmpmodel)
+ov_fuzz_target(fuzz_numlist ovsnmpmodel)
+ov_fuzz_target(fuzz_arithmetic ovsnmpmodel)
+ov_fuzz_target(fuzz_logic ovsnmpmodel)
+ov_fuzz_target(fuzz_valuefromvb ovsnmpmodel)
+ov_fuzz_target(fuzz_decodeindex ovsnmpmodel)
+ov_fuzz_target(fuzz_ini overrors ovsettingsstore)
+ov_fuzz_target(fuzz_startup ovstartup)
+ov_fuzz_target(fuzz_bootcounter ovsnmpengine)
+ov_fuzz_target(fuzz_messagefile overrors)
+ov_fuzz_target(fuzz_snmpresponse ovsnmpengine ovcatalog netsnmp_client)
+ov_fuzz_target(fuzz_editconstraint ovbinding)
+ov_fuzz_target(fuzz_ledstring ovpanel)
+ov_fuzz_target(fuzz_simdata tq2400g-simcore)
+ov_fuzz_target(fuzz_jpeg ovpanel)

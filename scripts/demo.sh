@@ -20,11 +20,14 @@ mkdir -p "$demo/switch-state"
 port="${SIM_PORT:-16100}"
 
 # The module finds its message files and help through the station's settings
-# store: here the build's share folder stands for the installed one.
+# store: here the build's share folder stands for the installed one. The
+# store also names the folder of the station's files per switch, where
+# demo-run.sh writes the switch's SNMPv3 settings as the station would.
 vendor="$(sed -n 's/^VENDOR_ENTERPRISE:STRING=//p' "$root/build/CMakeCache.txt")"
 export ORVANE_REGISTRY="$demo/registry.ini"
 printf '[SOFTWARE\\Orvane\\Modules\\HelpPath]\n1.3.6.1.4.1.%s.10.63.11=%s/build/share/TQ-2400G.hlp\n' \
     "$vendor" "$root" > "$ORVANE_REGISTRY"
+printf '[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=%s/station/\n' "$demo" >> "$ORVANE_REGISTRY"
 export TQ2400G_SCREENSHOT="$demo/main-window.png"
 rm -f "$TQ2400G_SCREENSHOT"
 

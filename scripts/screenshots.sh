@@ -38,4 +38,4 @@ echo "$out/main-window.png"
 
 picture scalar-page "$build/tests/pages/page_show" "Layer 2 Management/Device Control" "" 5
 picture table-page "$build/tests/pages/page_show" "Layer 2 Management/QoS Management/Bandwidth Control Table" "" 5
-picture dialog "$build/tests/dialogs/dialog_show" TEthernetInformationRuleForm "" 5
+picture dialog "$build/tests/dialogs/dialog_show" TPortTrunkForm "1" 5

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -25,11 +26,51 @@ size_t ParseCount(const std::string& text) {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string content;
+    if (const auto status = OvBoundedFile::Read(path, DataFileParser::MaxFileBytes, content);
+        status != OvBoundedFile::Status::Ok)
+        throw std::runtime_error(OvBoundedFile::RefusalText(path, status, DataFileParser::MaxFileBytes));
+    return content;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// From the opening quote at i to the closing one, escapes resolved.
+std::string QuotedText(const std::string& line, size_t& i) {
+    std::string token;
+    for (++i; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        token += line[i];
+    }
+    if (i >= line.size()) throw std::invalid_argument("unclosed quote");
+    ++i;
+    return token;
+}
+
+// An expression is one value, blanks and all.
+std::string Expression(const std::string& line, size_t& i) {
+    std::string token;
+    int depth = 0;
+    do {
+        depth += line[i] == '(' ? 1 : line[i] == ')' ? -1 : 0;
+        token += line[i++];
+    } while (i < line.size() && depth > 0);
+    if (depth > 0) throw std::invalid_argument("unclosed parenthesis");
+    return token;
+}
+
+// Plain words and expressions joined by "@" (a moving counter's start and
+// rate, "(1000 * $1)@(3 * $1 + 5)") are one value.
+std::string JoinedValue(const std::string& line, size_t& i) {
+    std::string token;
+    for (;;) {
+        if (i < line.size() && line[i] == '(')
+            token += Expression(line, i);
+        else
+            while (i < line.size() && !IsBlank(line[i]) && line[i] != '@') token += line[i++];
+        if (i >= line.size() || line[i] != '@') return token;
+        token += line[i++];
+    }
 }
 
 }  // namespace
@@ -75,31 +116,12 @@ std::vector<std::string> DataFileParser::Tokenize(const std::string& line) {
     std::vector<std::string> tokens;
     size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+        if (IsBlank(line[i])) {
             ++i;
             continue;
         }
         if (line[i] == '#') break;
-        std::string token;
-        if (line[i] == '"') {
-            for (++i; i < line.size() && line[i] != '"'; ++i) {
-                if (line[i] == '\\' && i + 1 < line.size()) ++i;
-                token += line[i];
-            }
-            if (i >= line.size()) throw std::invalid_argument("unclosed quote");
-            ++i;
-        } else if (line[i] == '(') {
-            // An expression is one value, blanks and all.
-            int depth = 0;
-            do {
-                depth += line[i] == '(' ? 1 : line[i] == ')' ? -1 : 0;
-                token += line[i++];
-            } while (i < line.size() && depth > 0);
-            if (depth > 0) throw std::invalid_argument("unclosed parenthesis");
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token += line[i++];
-        }
-        tokens.push_back(token);
+        tokens.push_back(line[i] == '"' ? QuotedText(line, i) : JoinedValue(line, i));
     }
     return tokens;
 }

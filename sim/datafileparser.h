@@ -2,6 +2,7 @@
 
 #include "mibstore.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,16 @@
 // KIND is integer, gauge, counter, counter64, timeticks, ipaddress, string,
 // hex or oid; ACCESS ro or rw. A PATTERN is an index with at most a few ranges
 // such as "[1-24].100". "#" starts a comment; values with blanks are quoted
-// (an expression in parentheses needs no quotes);
+// (an expression in parentheses needs no quotes, nor a moving counter made
+// of expressions, "(1000 * $1)@(3 * $1 + 5)");
 // a line ending in a backslash goes on in the next one.
 // A later definition of an OID replaces an earlier one, so files load in name
 // order and each may refine those before it.
 class DataFileParser {
 public:
+    // The largest data file read; a file that is not a regular file is refused too.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
     explicit DataFileParser(MibStore& store) : store_(store) {}
 
     // A file, or every "*.txt" file of a directory in name order.

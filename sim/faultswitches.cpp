@@ -1,7 +1,8 @@
 #include "faultswitches.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ bool ReadOid(std::istringstream& words, Oid& oid) {
 }  // namespace
 
 void FaultSwitches::Load(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    Parse(ss.str());
+    // A control file that is missing, no regular file or far too long
+    // switches nothing on.
+    constexpr std::size_t kMaxBytes = 64 * 1024;
+    std::string text;
+    OvBoundedFile::Read(path, kMaxBytes, text);
+    Parse(text);
 }
 
 void FaultSwitches::Parse(const std::string& text) {

@@ -91,6 +91,7 @@ OvSNMPRequest2Edits::~OvSNMPRequest2Edits() {
 
 void OvSNMPRequest2Edits::BindListView(::ListView* view, bool editSelectedRow) {
     ListView = view;
+    columnItems_.clear();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->SetGridLines(true);
@@ -319,7 +320,7 @@ void OvSNMPRequest2Edits::CollectFromControls(int which) {
     }
 }
 
-std::vector<int> OvSNMPRequest2Edits::ColumnItems() const {
+std::vector<int> OvSNMPRequest2Edits::ItemsByAccess() const {
     const OvSNMPVarList& list = Request.List;
     std::vector<int> items;
     for (int i = 0; i < list.Count(); ++i)
@@ -332,11 +333,25 @@ std::vector<int> OvSNMPRequest2Edits::ColumnItems() const {
 void OvSNMPRequest2Edits::BuildColumns() {
     if (!ListView) return;
     const OvSNMPVarList& list = Request.List;
-    if (ListView->ColumnCount() >= list.ShownCount() + list.UnshownCount()) return;
+    if (ListView->ColumnCount() >= list.ShownCount() + list.UnshownCount()) {
+        // Columns that the view came with are taken as laid out now.
+        if (columnItems_.empty()) columnItems_ = ItemsByAccess();
+        return;
+    }
     ListView->ClearColumns();
-    for (int i : ColumnItems())
+    columnItems_ = ItemsByAccess();
+    for (int i : columnItems_)
         ListView->AddColumn(ToQt(list.Item(i).Caption),
                             list.IsUnshown(i) ? ::ListView::HiddenWidth : ::ListView::HeaderWidth);
+}
+
+const std::vector<int>& OvSNMPRequest2Edits::ColumnItems() {
+    // A list assigned anew with fewer items cannot keep the layout of the old one.
+    const int count = Request.List.Count();
+    if (std::any_of(columnItems_.begin(), columnItems_.end(), [count](int i) { return i >= count; }))
+        columnItems_.clear();
+    if (columnItems_.empty()) BuildColumns();
+    return columnItems_;
 }
 
 void OvSNMPRequest2Edits::AddRow() {
@@ -350,7 +365,7 @@ void OvSNMPRequest2Edits::ReadSelectedRow() {
     // By the row's item, not its index: a sort moves rows, not items.
     const ListItem row = ListView ? ListView->Selected() : ListItem();
     if (!row) return;
-    const std::vector<int> items = ColumnItems();
+    const std::vector<int>& items = ColumnItems();
     for (size_t column = 0; column < items.size() && static_cast<int>(column) < ListView->ColumnCount(); ++column)
         Request.List.Item(items[column]).Value = FromQt(ListView->Cell(row, static_cast<int>(column)));
 }

@@ -104,7 +104,13 @@ private:
     const OvOptionList* EffectiveOptions(const Association& a) const;
     void Show(const Association& a);
     std::string PartBytes(const Association& a);
-    std::vector<int> ColumnItems() const;
+    // The items of the columns: the hidden ones (unshown), then the shown
+    // ones, by the items' access bits now.
+    std::vector<int> ItemsByAccess() const;
+    // The items of the view's columns as they were built: a write that
+    // leaves items out changes their access bits, not the columns.
+    const std::vector<int>& ColumnItems();
 
     ::ListView::SelectHandler previousSelect_;
+    std::vector<int> columnItems_;
 };

@@ -13,6 +13,9 @@ enum OvErrorCode : int32_t {
     OvBadLogicOperand = -1,
     OvBadConstraintSpecifier = -2,
     OvIndexOutOfRange = -12,
+    // A file that is missing, cannot be read, is not a regular file or is
+    // larger than a file of its kind may be.
+    OvFileNotRead = -15,
 
     // The library's own table.
     OvVariablesFileUnreadable = -501,

@@ -3,10 +3,11 @@
 #include <ini.h>
 
 #include <strings.h>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
+#include <string_view>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -25,19 +26,17 @@ std::string Trim(const std::string& text) {
 // handed to inih shortened when needed; the handler takes the value from the
 // whole line, so values of any length are read.
 struct Walk {
-    FILE* file = nullptr;
+    std::string_view rest;
     std::string currentLine;
     const OvIni::Visitor* visit = nullptr;
 };
 
-bool ReadPhysicalLine(FILE* file, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(file)) != EOF) {
-        if (c == '\n') return true;
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty();
+bool ReadPhysicalLine(std::string_view& rest, std::string& line) {
+    if (rest.empty()) return false;
+    const auto end = rest.find('\n');
+    line.assign(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    return true;
 }
 
 // inih reports sections only through their keys; a key path of the
@@ -51,7 +50,7 @@ void ReportSectionHeader(const Walk& walk) {
 
 char* Reader(char* buffer, int size, void* stream) {
     auto* walk = static_cast<Walk*>(stream);
-    if (!ReadPhysicalLine(walk->file, walk->currentLine)) return nullptr;
+    if (!ReadPhysicalLine(walk->rest, walk->currentLine)) return nullptr;
     ReportSectionHeader(*walk);
     std::string shown = walk->currentLine;
     if (shown.size() + 2 > static_cast<std::size_t>(size)) {
@@ -68,7 +67,8 @@ char* Reader(char* buffer, int size, void* stream) {
 
 int Handler(void* user, const char* section, const char* name, const char*) {
     auto* walk = static_cast<Walk*>(user);
-    if (!name) return 1;
+    // A value without a name is no key (and an empty key stands for a header).
+    if (!name || !*name) return 1;
     const std::string& line = walk->currentLine;
     const auto sep = line.find_first_of("=:");
     (*walk->visit)(section, name, sep == std::string::npos ? std::string() : Trim(line.substr(sep + 1)));
@@ -78,10 +78,10 @@ int Handler(void* user, const char* section, const char* name, const char*) {
 }  // namespace
 
 bool OvIni::ForEach(const Visitor& visit) const {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName_.c_str(), "rb"), &std::fclose);
-    if (!file) return false;
+    std::string content;
+    if (!OvBoundedFile::ReadOrRaise(fileName_, maxBytes_, content)) return false;
     Walk walk;
-    walk.file = file.get();
+    walk.rest = content;
     walk.visit = &visit;
     ini_parse_stream(&Reader, &walk, &Handler, &walk);
     return true;

@@ -1,10 +1,11 @@
 #include "ovmessagetables.h"
 
 #include <array>
-#include <cstdio>
-#include <fstream>
 #include <span>
+#include <string_view>
 #include <vector>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -192,18 +193,20 @@ std::array<Table, OvMessageTableCount>& Tables() {
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
-// Reads the file's lines, each cut into pieces of at most 1023 characters.
-std::vector<std::string> ReadLines(std::ifstream& in) {
+// The file's lines, each cut into pieces of at most 1023 characters.
+std::vector<std::string> SplitLines(std::string_view content) {
     constexpr std::size_t kMaxLine = 1023;
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (!content.empty()) {
+        const auto end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) {
-            lines.push_back(line);
+            lines.emplace_back();
             continue;
         }
-        for (std::size_t pos = 0; pos < line.size(); pos += kMaxLine) lines.push_back(line.substr(pos, kMaxLine));
+        for (std::size_t pos = 0; pos < line.size(); pos += kMaxLine) lines.emplace_back(line.substr(pos, kMaxLine));
     }
     return lines;
 }
@@ -245,10 +248,10 @@ std::string OvMessageTables::BuiltInText(OvMessageTable table, int entry) {
 const char* OvMessageTables::FileName(OvMessageTable table) { return kTables[static_cast<int>(table)].fileName; }
 
 void OvMessageTables::LoadFile(OvMessageTable table, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
+    std::string content;
+    if (!OvBoundedFile::ReadOrRaise(path, MaxFileBytes, content)) return;
     Table loaded;
-    for (std::string& line : ReadLines(in))
+    for (std::string& line : SplitLines(content))
         if (!IsBlank(line)) loaded.push_back(UnescapedLineBreaks(line));
     if (loaded.empty()) return;
     // A short file leaves the built-in texts of the entries it does not reach.

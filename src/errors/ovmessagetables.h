@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,9 +32,14 @@ public:
     // Relative path of the table's message file ("errmsg/common.err", ...).
     static const char* FileName(OvMessageTable table);
 
+    // A message file holds a few dozen lines; one larger than this is refused.
+    static constexpr std::size_t MaxFileBytes = 256 * 1024;
+
     // Replaces the table from a message file; a file that cannot be opened
     // or holds no non-blank line keeps the table as it is. The two characters
-    // "\n" in a line stand for a line break of the text.
+    // "\n" in a line stand for a line break of the text. A file that is not
+    // a regular file or is larger than MaxFileBytes raises OvException naming
+    // it, and the table stays as it is.
     static void LoadFile(OvMessageTable table, const std::string& path);
     // Loads all seven files from a directory ("" is the working directory).
     static void LoadAll(const std::string& directory);

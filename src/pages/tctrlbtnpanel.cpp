@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <string>
+
+#include "ovboundedfile.h"
 #include "statictext.h"
 
 TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent) {
@@ -33,10 +36,14 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent) {
 QPushButton* TCtrlBtnPanel::MakeButton(const QString& caption, const QString& pictureFile) {
     auto* button = new QPushButton(caption, this);
     // An installation may put pictures for the buttons into the working
-    // directory; a picture replaces the caption.
+    // directory; a picture replaces the caption. They are decoration: one
+    // that is no regular file or too large for a button keeps the caption.
     const QString path = QDir::current().filePath(pictureFile);
-    if (QFile::exists(path)) {
-        const QPixmap picture(path);
+    std::string bytes;
+    if (OvBoundedFile::Read(QFile::encodeName(path).toStdString(), MaxPictureBytes, bytes) ==
+        OvBoundedFile::Status::Ok) {
+        QPixmap picture;
+        picture.loadFromData(QByteArray::fromStdString(bytes));
         if (!picture.isNull()) {
             button->setIcon(picture);
             button->setIconSize(picture.size());

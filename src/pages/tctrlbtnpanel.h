@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <cstddef>
+
 class QLabel;
 class QPushButton;
 
@@ -15,6 +17,8 @@ public:
     static constexpr int TopMargin = 10;
     static constexpr int ButtonWidth = 96;
     static constexpr int Spacing = 5;
+    // A button picture of a few kilobytes; anything far larger is no button picture.
+    static constexpr std::size_t MaxPictureBytes = 4 * 1024 * 1024;
 
     explicit TCtrlBtnPanel(QWidget* parent);
 

@@ -4,8 +4,11 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 
 #include <jpeglib.h>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -60,7 +63,13 @@ QImage TJpegImage::Decode(const QByteArray& bytes) {
 }
 
 QImage TJpegImage::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return Decode(file.readAll());
+    // A picture compiled into the program (":/panel/...") is read as it is;
+    // a file from outside only when it is a regular file within the limit.
+    if (path.startsWith(u':')) {
+        QFile resource(path);
+        return resource.open(QIODevice::ReadOnly) ? Decode(resource.readAll()) : QImage();
+    }
+    std::string bytes;
+    if (!OvBoundedFile::ReadOrRaise(QFile::encodeName(path).toStdString(), MaxFileBytes, bytes)) return {};
+    return Decode(QByteArray::fromStdString(bytes));
 }

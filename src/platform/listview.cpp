@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -39,11 +40,29 @@ QString CsvLine(const QStringList& fields) {
     return quoted.join(u',') + QStringLiteral("\r\n");
 }
 
+// The style makes a row exactly as tall as a line of the font, so the grid
+// line on the row's last pixel covers the underscores ("x86_64" read
+// "x86 64") and the descenders. A row gets a pixel of air above and below
+// the line and one for the grid line.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int Air = 1;
+    static constexpr int GridLine = 1;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2 * Air + GridLine));
+        return size;
+    }
+};
+
 }  // namespace
 
 ListView::ListView(QWidget* parent)
     : QTreeView(parent), model_(new ListViewModel(this)), menu_(new QMenu(this)), fitter_(font()) {
     setModel(model_);
+    setItemDelegate(new RowDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A station's store holds a few dozen keys; far more is no store of ours.
+constexpr std::size_t kMaxStoreBytes = 4 * 1024 * 1024;
+
 std::string WithoutLeadingBackslash(const std::string& path) {
     return !path.empty() && path.front() == '\\' ? path.substr(1) : path;
 }
@@ -18,7 +21,7 @@ bool SameKey(const std::string& a, const std::string& b) { return strcasecmp(a.c
 
 bool KeyExists(const std::string& file, const std::string& path) {
     bool found = false;
-    OvIni(file).ForEach([&](const std::string& section, const std::string&, const std::string&) {
+    OvIni(file, kMaxStoreBytes).ForEach([&](const std::string& section, const std::string&, const std::string&) {
         found = found || SameKey(section, path);
     });
     return found;
@@ -36,7 +39,7 @@ bool AppendKey(const std::string& file, const std::string& path) {
 std::string RegistryKey::ReadString(const std::string& name) const {
     std::string value;
     bool found = false;
-    OvIni(file_).ForEach([&](const std::string& section, const std::string& key, const std::string& v) {
+    OvIni(file_, kMaxStoreBytes).ForEach([&](const std::string& section, const std::string& key, const std::string& v) {
         if (!found && !key.empty() && SameKey(section, path_) && SameKey(key, name)) {
             value = v;
             found = true;

@@ -6,7 +6,9 @@
 // The settings store that stands in for the machine-wide registry: an INI
 // file whose sections are key paths ("SOFTWARE\Orvane\Modules\HelpPath")
 // and whose entries are named string values. Its path is the environment
-// variable ORVANE_REGISTRY, or /etc/orvane/registry.ini.
+// variable ORVANE_REGISTRY, or /etc/orvane/registry.ini. A store that is
+// not a regular file or is larger than a store can be raises OvException
+// naming it, wherever it is read.
 class RegistryKey {
 public:
     RegistryKey(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}

@@ -26,14 +26,19 @@ constexpr const char* kConfigSection = "Program Information";
 // its 12-character file name.
 constexpr std::size_t kHelpFileNameLength = 12;
 
-int32_t Decimal(const std::string& text) {
+// where: what the text is, for the message ("" for a command-line switch,
+// whose text the user has in front of him).
+[[noreturn]] void RaiseNotANumber(const std::string& text, const std::string& where) {
+    throw OvException("'" + text + "' is not a valid integer value" + where, OvConversionError);
+}
+
+int32_t Decimal(const std::string& text, const std::string& where = "") {
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(begin, &end, 10);
     const bool whole = end != begin && *end == '\0' && text.find_first_not_of(" \t") == 0;
-    if (!whole || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
-        throw OvException("'" + text + "' is not a valid integer value", OvConversionError);
+    if (!whole || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) RaiseNotANumber(text, where);
     return static_cast<int32_t>(value);
 }
 
@@ -62,7 +67,11 @@ ModuleStartup::Outcome ModuleStartup::Run(const std::vector<std::string>& parame
     return Outcome::Ready;
 }
 
-bool ModuleStartup::SnmpV3Selected() const { return texts_.VersionText == "3" || Settings().Security.Version == 3; }
+bool ModuleStartup::SnmpV3Selected() const { return Settings().Security.Version == 3; }
+
+// The file's text counts as well: the station may state version 3 there
+// and leave "/v" out.
+bool ModuleStartup::Version3SwitchesApply() const { return texts_.VersionText == "3" || SnmpV3Selected(); }
 
 std::string ModuleStartup::ConfigFilePath() const { return configDirectory_ + texts_.AddressText + ".cfg"; }
 
@@ -96,25 +105,33 @@ void ModuleStartup::ApplyParameter(const std::string& parameter) {
 void ModuleStartup::ApplyConfigFile(const std::string& path) {
     const OvIni ini(path);
     auto read = [&](const char* key) { return ini.ReadString(kConfigSection, key, ""); };
+    // The station writes the file; a bad number is reported with its key and
+    // file, so that the user knows what to mend.
+    auto number = [&](const char* key, const std::string& text, int64_t offset = 0) {
+        const std::string where = " for \"" + std::string(key) + "\" in file(" + path + ")";
+        const int64_t value = int64_t{Decimal(text, where)} + offset;
+        if (value > INT32_MAX) RaiseNotANumber(text, where);
+        return static_cast<int32_t>(value);
+    };
     OvSNMPDefaults& s = Settings();
 
-    s.Device.Port = static_cast<uint16_t>(Decimal(read("AgentPort")));
+    s.Device.Port = static_cast<uint16_t>(number("AgentPort", read("AgentPort")));
     texts_.PortText = std::to_string(s.Device.Port);
 
     texts_.VersionText = read("Version");
-    s.Security.Version = static_cast<uint8_t>(Decimal(texts_.VersionText));
+    s.Security.Version = static_cast<uint8_t>(number("Version", texts_.VersionText));
 
     if (const std::string v = read("ContextName"); !v.empty()) s.Scope.ContextName = texts_.ContextNameText = v;
     s.Scope.ContextEngineID = texts_.ContextEngineIDText = read("ContextEngineID");
 
-    s.Security.SecurityModel = Decimal(read("SecurityModel"));
+    s.Security.SecurityModel = number("SecurityModel", read("SecurityModel"));
     texts_.SecurityModelText = std::to_string(s.Security.SecurityModel);
 
     // These three count from 0 in the file; "0" leaves the setting alone.
     auto applyCountedFromZero = [&](const char* key, int32_t& setting, std::string& text) {
         const std::string v = read(key);
         if (v == "0") return;
-        setting = Decimal(v) + 1;
+        setting = number(key, v, 1);
         text = std::to_string(setting);
     };
     applyCountedFromZero("SecurityLevel", s.Security.SecurityLevel, texts_.SecurityLevelText);
@@ -139,7 +156,7 @@ void ModuleStartup::ApplySwitches(const std::string& parameter) {
         s.Security.WriteCommunity = texts_.WriteCommunityText = *v;
     } else if (const auto v = value("/v")) {
         s.Security.Version = static_cast<uint8_t>(Decimal(*v));
-    } else if (SnmpV3Selected()) {
+    } else if (Version3SwitchesApply()) {
         ApplyVersion3Switch(parameter);
     }
 }

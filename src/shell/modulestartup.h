@@ -21,7 +21,7 @@ public:
     const LaunchTexts& Texts() const { return texts_; }
     const std::string& ModuleDirectory() const { return moduleDirectory_; }
     const std::string& ConfigDirectory() const { return configDirectory_; }
-    // The "SNMP V3" menu is usable only when SNMPv3 was chosen.
+    // The "SNMP V3" menu is usable only when the version in force is SNMPv3.
     bool SnmpV3Selected() const;
 
     // The configuration file that applies before a parameter: the
@@ -37,6 +37,7 @@ private:
     void ApplyConfigFile(const std::string& path);
     void ApplySwitches(const std::string& parameter);
     void ApplyVersion3Switch(const std::string& parameter);
+    bool Version3SwitchesApply() const;
 
     LaunchTexts texts_;
     std::string moduleDirectory_;

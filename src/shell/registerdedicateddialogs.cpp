@@ -56,6 +56,7 @@
 // Port lists.
 #include "tguestvlanform.h"
 #include "tigmprouterportsform.h"
+#include "tmld_snoopingrouterportsform.h"
 #include "tmulticastfilterinformationform.h"
 #include "tportmirrorform.h"
 #include "tporttrunkform.h"
@@ -143,7 +144,7 @@ constexpr Registration kDialogs[] = {
     // Port lists.
     {"TGuestVlanForm", Create<TGuestVlanForm>},
     {"TIGMPRouterPortsForm", Create<TIGMPRouterPortsForm>},
-    // TMLD_SnoopingRouterPortsForm waits: its menu entry is hidden, and a hidden entry cannot be chosen.
+    {"TMLD_SnoopingRouterPortsForm", Create<TMLD_SnoopingRouterPortsForm>},
     {"TMulticastFilterInformationForm", Create<TMulticastFilterInformationForm>},
     {"TPortMirrorForm", Create<TPortMirrorForm>},
     {"TPortTrunkForm", Create<TPortTrunkForm>},

@@ -69,7 +69,8 @@ int SnapshotProgram::TakeSnapshot(const SnapshotOptions& options) {
     try {
         startup.Run(options.ModuleParameters);
     } catch (const OvException& e) {
-        if (e.Code() == OvConversionError) return Refuse(e.Text());
+        // What the command line asked for and cannot be: a number that is none, a protocol the library lacks.
+        if (e.Code() == OvConversionError || e.Code() == OvUnsupportedProtocol) return Refuse(e.Text());
         std::fprintf(err_, "%s: %s\n", kProgram, e.what());
         return SomeFailed;
     }

@@ -6,10 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "ovboundedfile.h"
 
 namespace {
 
@@ -33,11 +34,22 @@ std::optional<Entry> ParseLine(const std::string& line) {
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
+// The file's lines; none when there is no file or it cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    std::string content;
+    if (!OvBoundedFile::ReadOrRaise(path, OvBootCounter::MaxFileBytes, content)) return std::nullopt;
+    std::vector<std::string> lines;
+    std::istringstream in(content);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // An exclusive lock on a file of its own beside the boots file: the boots
 // file itself is replaced by a rename, which a lock on it would not survive.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    explicit FileLock(const std::string& path)
+        : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)) {
         if (fd_ < 0) return;
         while (flock(fd_, LOCK_EX) != 0) {
             if (errno != EINTR) {
@@ -60,14 +72,17 @@ private:
 
 bool WriteWhole(const std::string& path, const std::vector<std::string>& lines) {
     const std::string temporary = path + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& l : lines) out << l << '\n';
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
+    std::string content;
+    for (const auto& l : lines) content += l + '\n';
+    // Made anew, so that nothing left in its place (a FIFO that would hold
+    // the write) is written through.
+    std::remove(temporary.c_str());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    if (close(fd) != 0 || !written) {
+        std::remove(temporary.c_str());
+        return false;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
@@ -81,11 +96,10 @@ bool WriteWhole(const std::string& path, const std::vector<std::string>& lines) 
 OvBootCounter::Status OvBootCounter::Read(const std::string& path, const std::string& engineId, uint32_t& boots) {
     boots = 0;
     if (engineId.size() > MaxEngineIdLength) return Status::EngineIdTooLong;
-    std::ifstream in(path);
-    if (!in) return Status::NoFile;
-    std::string line;
+    const auto lines = ReadLines(path);
+    if (!lines) return Status::NoFile;
     std::optional<uint32_t> found;
-    while (std::getline(in, line)) {
+    for (const std::string& line : *lines) {
         if (IsBlank(line)) continue;
         const auto entry = ParseLine(line);
         if (!entry) return Status::Malformed;
@@ -100,18 +114,15 @@ OvBootCounter::Status OvBootCounter::Save(const std::string& path, const std::st
     if (engineId.size() > MaxEngineIdLength) return Status::EngineIdTooLong;
     std::vector<std::string> lines;
     bool replaced = false;
-    if (std::ifstream in(path); in) {
-        std::string line;
-        while (std::getline(in, line)) {
-            if (IsBlank(line)) continue;
-            const auto entry = ParseLine(line);
-            if (entry && entry->engineId == engineId) {
-                if (replaced) continue;
-                line = engineId + " " + std::to_string(boots);
-                replaced = true;
-            }
-            lines.push_back(line);
+    for (std::string line : ReadLines(path).value_or(std::vector<std::string>{})) {
+        if (IsBlank(line)) continue;
+        const auto entry = ParseLine(line);
+        if (entry && entry->engineId == engineId) {
+            if (replaced) continue;
+            line = engineId + " " + std::to_string(boots);
+            replaced = true;
         }
+        lines.push_back(line);
     }
     if (!replaced) lines.push_back(engineId + " " + std::to_string(boots));
     return WriteWhole(path, lines) ? Status::Ok : Status::WriteFailed;

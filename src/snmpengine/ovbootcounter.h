@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // The SNMPv3 engine-boots file: one line per engine ID, "<engine ID> <boots>".
+// A file that is not a regular file or is larger than MaxFileBytes raises
+// OvException naming it, wherever it is read.
 class OvBootCounter {
 public:
     enum class Status { Ok, NoFile, NoEntry, Malformed, EngineIdTooLong, WriteFailed };
@@ -12,6 +15,8 @@ public:
     // snmpEngineBoots never goes past this (RFC 3414); an engine that reached
     // it stays there.
     static constexpr uint32_t MaxBoots = 2147483647;
+    // A line per engine ID of a few dozen bytes: more is no boots file.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
 
     // Reads the boots value of an engine ID; boots is 0 unless Status::Ok.
     static Status Read(const std::string& path, const std::string& engineId, uint32_t& boots);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ovnetsnmpresult.h"
+
 namespace {
 
 bool ParseOid(const std::string& dotted, std::vector<oid>& arcs) {
@@ -103,4 +105,21 @@ OvVb FromLibraryVariable(const netsnmp_variable_list* v) {
             break;
     }
     return vb;
+}
+
+OvPdu FromLibraryPdu(const netsnmp_pdu* p) {
+    OvPdu pdu;
+    pdu.Type = OvPdu::Kind::Response;
+    pdu.ErrorStatus = static_cast<int32_t>(p->errstat);
+    pdu.ErrorIndex = static_cast<int32_t>(p->errindex);
+    pdu.SecurityLevel = p->securityLevel;
+    for (const netsnmp_variable_list* v = p->variables; v; v = v->next_variable)
+        pdu.Vbs.push_back(FromLibraryVariable(v));
+    return pdu;
+}
+
+int32_t ResponseResult(const netsnmp_pdu* response) {
+    if (response->command == SNMP_MSG_REPORT)
+        return NetSnmpErrorToResult(snmpv3_get_report_type(const_cast<netsnmp_pdu*>(response)));
+    return static_cast<int32_t>(response->errstat);
 }

@@ -58,6 +58,9 @@ void InitialiseLibraryOnce() {
     if (done) return;
     done = true;
     snmp_disable_log();
+    // With no handler on, the library writes its complaints (about a datagram
+    // it cannot decode, say) to stderr all the same; this one drops them.
+    netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_DEBUG);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
@@ -165,25 +168,6 @@ netsnmp_pdu* BuildLibraryPdu(const OvSNMPTarget& target, const OvPdu& pdu) {
         }
     }
     return p;
-}
-
-OvPdu FromLibraryPdu(const netsnmp_pdu* p) {
-    OvPdu pdu;
-    pdu.Type = OvPdu::Kind::Response;
-    pdu.ErrorStatus = static_cast<int32_t>(p->errstat);
-    pdu.ErrorIndex = static_cast<int32_t>(p->errindex);
-    pdu.SecurityLevel = p->securityLevel;
-    for (const netsnmp_variable_list* v = p->variables; v; v = v->next_variable)
-        pdu.Vbs.push_back(FromLibraryVariable(v));
-    return pdu;
-}
-
-// The outcome of a response: a report stands for the security or message
-// processing failure it announces, anything else for its error status.
-int32_t ResponseResult(const netsnmp_pdu* response) {
-    if (response->command == SNMP_MSG_REPORT)
-        return NetSnmpErrorToResult(snmpv3_get_report_type(const_cast<netsnmp_pdu*>(response)));
-    return static_cast<int32_t>(response->errstat);
 }
 
 // What a callback that brings no response stands for. A security failure

@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr double kMinNumber = -693593.0;       // 0001-01-01
+// Before 1899-12-30 the time of day is subtracted from the day, so the
+// evening of 0001-01-01 lies below the number of its midnight.
+constexpr double kMinNumber = -693593.999999;  // 0001-01-01 23:59:59.999
+constexpr double kFirstMoment = -693593.0;     // 0001-01-01 00:00
 constexpr double kMaxNumber = 2958465.999999;  // 9999-12-31 23:59:59.999
 constexpr int64_t kMsPerDay = 86400000;
 // Days from 1970-01-01 to 1899-12-30 subtracted from the civil day count.
@@ -137,7 +140,8 @@ double OvCalendar::FromCivil(const OvCivilTime& time) {
 
 OvCivilTime OvCalendar::ToCivil(double number) {
     if (std::isnan(number)) number = 0;
-    number = std::clamp(number, kMinNumber, kMaxNumber);
+    if (number < kMinNumber) number = kFirstMoment;
+    number = std::min(number, kMaxNumber);
     int64_t days = static_cast<int64_t>(std::trunc(number));
     int64_t ms = std::llround(std::fabs(number - static_cast<double>(days)) * kMsPerDay);
     if (ms >= kMsPerDay) {

@@ -29,7 +29,7 @@ public:
     // 0001-01-01 to 9999-12-31; NaN and infinities are outside.
     static bool IsInRange(double number);
     static double FromCivil(const OvCivilTime& time);
-    // Numbers outside the range are clamped to it first.
+    // Numbers outside the range stand for its first or its last moment.
     static OvCivilTime ToCivil(double number);
 
     // "yyyy/mm/dd hh:nn:ss am/pm" with a 12-hour clock.

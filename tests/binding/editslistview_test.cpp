@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "listview.h"
+#include "ovaccessguard.h"
 #include "ovsnmprequest2edits.h"
 #include "recordingtransport.h"
 
@@ -134,6 +135,31 @@ TEST_F(EditsListView, SetWritesTheSelectedRowWithWhatTheControlsHold) {
         << testing::PrintToString(written);
     EXPECT_NE(std::find(written.begin(), written.end(), kTableEntry + ".3.3=secret"), written.end());
     EXPECT_EQ(view_.RowCells(view_.Row(2))[2], "55") << "the table is read again";
+}
+
+// A write that leaves items out changes their access bits, not the columns
+// the rows were shown in: every item still reads its own column.
+TEST_F(EditsListView, AWriteThatSkipsItemsReadsEachItemFromItsOwnColumn) {
+    auto b = Make(MVT_FMV);
+    b->Get();
+    Click(2);
+    key_.setText("secret");
+    OvSNMPVarList& list = b->Request.List;
+    OvAccessGuard guard(list);
+    guard.Skip(1);
+    b->ReadSelectedRow();
+    EXPECT_EQ(list.Item(0).Value, "3");
+    EXPECT_EQ(list.Item(1).Value, "30");
+    EXPECT_EQ(list.Item(2).Value, "");
+    EXPECT_EQ(list.Item(3).Value, "port3");
+
+    transport_.Sent.clear();
+    b->Set(false, true);
+    ASSERT_EQ(transport_.Sent.size(), 1u);
+    const OvPdu& set = transport_.Sent[0];
+    ASSERT_EQ(set.Vbs.size(), 1u) << "the rate is left out";
+    EXPECT_EQ(set.Vbs[0].Oid, kTableEntry + ".3.3") << "the key of the selected row's port";
+    EXPECT_EQ(set.Vbs[0].Bytes, "secret");
 }
 
 TEST_F(EditsListView, AValueThatCannotBeShownOnSelectionIsReported) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ovini.h"
 #include "tempdir.h"
 
@@ -50,6 +53,18 @@ TEST(OvIni, MediumLongLinesAndTheirNeighboursAreRead) {
     EXPECT_EQ(ini.ReadString("S", "A", ""), medium);
     EXPECT_EQ(ini.ReadString("S", "B", ""), medium + "b");
     EXPECT_EQ(ini.ReadString("T", "A", ""), "t");
+}
+
+// Keys are reported with their sections in file order, each header once
+// with an empty key; a value without a name is neither.
+TEST(OvIni, EveryKeyIsVisitedAndANamelessValueIsNone) {
+    TempDir dir;
+    dir.Write("v.cfg", "[S]\n=nameless\nk = 1\n[T]\n");
+    std::vector<std::string> seen;
+    EXPECT_TRUE(OvIni(dir.File("v.cfg")).ForEach([&](const std::string& s, const std::string& k, const std::string& v) {
+        seen.push_back(s + "|" + k + "|" + v);
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"S||", "S|k|1", "T||"}));
 }
 
 }  // namespace

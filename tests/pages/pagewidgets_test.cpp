@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +31,7 @@
 #include "toctetitemdialog.h"
 #include "tsnmpeditorpanel.h"
 #include "tsnmplistviewpanel.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -107,11 +109,19 @@ TEST_F(PageWidgets, ButtonPicturesInTheWorkingDirectoryReplaceCaptions) {
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::green);
     ASSERT_TRUE(picture.save("Get.bmp", "BMP"));
-    TCtrlBtnPanel buttons(&window_);
+    // What could never be read whole leaves the caption, without waiting.
+    dir.MakeFifo("Set.bmp");
+    dir.MakeHollowFile("Close.bmp", TCtrlBtnPanel::MaxPictureBytes + 1);
+    std::unique_ptr<TCtrlBtnPanel> buttons;
+    {
+        Watchdog watchdog(std::chrono::seconds(20), "button pictures that are a FIFO");
+        buttons = std::make_unique<TCtrlBtnPanel>(&window_);
+    }
     QDir::setCurrent(previous);
-    EXPECT_TRUE(buttons.RefreshButton->text().isEmpty());
-    EXPECT_FALSE(buttons.RefreshButton->icon().isNull());
-    EXPECT_EQ(buttons.EditButton->text(), "Edit");
+    EXPECT_TRUE(buttons->RefreshButton->text().isEmpty());
+    EXPECT_FALSE(buttons->RefreshButton->icon().isNull());
+    EXPECT_EQ(buttons->EditButton->text(), "Edit");
+    EXPECT_EQ(buttons->CloseButton->text(), "Close");
 }
 
 TEST_F(PageWidgets, RowKindsFollowSettableAndOptions) {

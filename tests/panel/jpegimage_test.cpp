@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "ovexception.h"
+#include "tempdir.h"
 #include "tjpegimage.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -87,6 +92,22 @@ TEST(JpegImage, ThePanelsPicturesAreCompiledInAndDecodeAtTheirSizes) {
     for (const char* glyph : {":/panel/rj45-up.jpg", ":/panel/rj45-down.jpg", ":/panel/sfp.jpg"})
         EXPECT_FALSE(TJpegImage::LoadFromFile(glyph).isNull()) << glyph;
     EXPECT_TRUE(TJpegImage::LoadFromFile(":/panel/missing.jpg").isNull());
+}
+
+TEST(JpegImage, APictureFileThatIsNoRegularFileOrTooLargeIsRefusedByName) {
+    Watchdog watchdog(std::chrono::seconds(20), "refusing a FIFO as picture");
+    TempDir dir;
+    dir.MakeFifo("fifo.jpg");
+    dir.MakeHollowFile("large.jpg", TJpegImage::MaxFileBytes + 1);
+    for (const char* name : {"fifo.jpg", "large.jpg"}) {
+        try {
+            TJpegImage::LoadFromFile(QString::fromStdString(dir.File(name)));
+            ADD_FAILURE() << name;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvFileNotRead);
+            EXPECT_NE(e.Text().find("file(" + dir.File(name) + ")"), std::string::npos) << e.Text();
+        }
+    }
 }
 
 }  // namespace

@@ -271,6 +271,36 @@ TEST(ListViewTest, GridLinesAreDrawnOnlyWhenAskedFor) {
     }
 }
 
+// "x86_64" must not read "x86 64": a row holds the font's descenders and
+// the grid line below them, at the sizes the module uses.
+TEST(ListViewTest, ARowShowsItsUnderscoresAboveTheGridLine) {
+    for (const int points : {8, 9, 12}) {
+        ListView view;
+        QFont font = view.font();
+        font.setPointSize(points);
+        view.setFont(font);
+        view.resize(300, 200);
+        view.AddColumn("Name", 60);
+        view.AddColumn("Next", 60);
+        for (const char* text : {"_", "x86_64"}) view.AddRow({text, "-"});
+        WaitShown(view, 2);
+        view.SetGridLines(true);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+        EXPECT_GE(view.RowRect(0).height(), QFontMetrics(font).height() + 1) << points << " pt";
+        // The underscore is the only text of its cell: some pixel of the cell
+        // is darker than the grid line.
+        const QRect cell = view.visualRect(view.model()->index(0, 0));
+        const QImage image = view.viewport()->grab().toImage().copy(cell);
+        const int gridLightness = view.palette().color(QPalette::Mid).lightness();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+        EXPECT_LT(darkest, gridLightness / 2) << points << " pt: the underscore shows in its row";
+    }
+}
+
 TEST(ListViewTest, StreamedRowsAreInsertedInOneBatchAndAtOnceWhenRead) {
     ListView view;
     ThreeRows(view);

@@ -213,6 +213,22 @@ TEST_F(MainWindow, CreationReadsTheSummaryValuesAndSetsUpTheMenus) {
 TEST_F(MainWindow, SnmpV3MenuNeedsSnmpV3) {
     OpenCommunity("0");
     EXPECT_FALSE(window_->MenuAction({"SNMP V3"})->isEnabled());
+    // The station's file says 3, the last parameter says 0: SNMPv1 is in force.
+    OpenV3FromStationFile();
+    window_.reset();
+    Open({"/I127.0.0.1", "/Rpublic", "/v0"});
+    EXPECT_FALSE(window_->MenuAction({"SNMP V3"})->isEnabled());
+}
+
+// A pass phrase from which no key can be made is named as such at once; no
+// request goes out with it.
+TEST_F(MainWindow, AShortPassPhraseIsNamedInTheStatusBar) {
+    switch_.ClearJournal();
+    Open({"/I127.0.0.1", "/v3", "/t" + std::to_string(switch_.Port()), "/m3", "/l3", "/nshades", "/Ashort",
+          "/Pdespassword", "/a3", "/p2"});
+    EXPECT_FALSE(window_->EndRequested());
+    EXPECT_EQ(window_->StatusBar1->PanelText(0), "(VoZIZO++) SNMPv3 pass phrase shorter than 8 characters!");
+    EXPECT_TRUE(switch_.Journal().empty());
 }
 
 TEST_F(MainWindow, ASilentSwitchAtCreationLeavesTheErrorInTheStatusBar) {
@@ -490,30 +506,52 @@ TEST_F(MainWindow, ARegisteredDialogOpensModallyCaptionedWithItsPrefixAndTheAddr
     EXPECT_TRUE(shown.isNull());
 }
 
-// Every dialog entry of the catalogue with the captions on its way down from the menu bar.
-std::vector<std::pair<const PageEntry*, QStringList>> DialogEntries() {
-    std::vector<std::pair<const PageEntry*, QStringList>> entries;
+// A dialog entry of the catalogue with the captions on its way down from the
+// menu bar, and whether it or a menu above it is hidden.
+struct DialogEntry {
+    const PageEntry* entry;
     QStringList path;
+    bool hidden;
+};
+
+std::vector<DialogEntry> DialogEntries() {
+    std::vector<DialogEntry> entries;
+    QStringList path;
+    std::vector<bool> hidden;
     for (const PageEntry& entry : PageCatalog()) {
         path.resize(entry.Depth);
+        hidden.resize(entry.Depth);
         path << QString::fromLatin1(entry.Caption);
-        if (entry.Form == PageForm::Dialog) entries.emplace_back(&entry, path);
+        hidden.push_back(entry.Hidden || (!hidden.empty() && hidden.back()));
+        if (entry.Form == PageForm::Dialog) entries.push_back({&entry, path, hidden.back()});
     }
     return entries;
 }
 
+// What a user sees: the entry and every menu on its way down.
+bool ShownInTheMenus(const TMainForm& window, const QStringList& path) {
+    for (qsizetype depth = 1; depth <= path.size(); ++depth)
+        if (!window.MenuAction(path.first(depth))->isVisible()) return false;
+    return true;
+}
+
+// Qt reports a hidden action as disabled; one that the menus enabled still
+// opens its dialog when triggered, so a registered dialog opens from its
+// entry whether the entry shows or not.
 TEST_F(MainWindow, EveryRegisteredDialogOfTheCatalogueOpensAndEveryOtherStaysDisabled) {
     OpenCommunity("1");
     int opened = 0;
-    for (const auto& [entry, path] : DialogEntries()) {
+    int hiddenOpened = 0;
+    for (const auto& [entry, path, hidden] : DialogEntries()) {
         SCOPED_TRACE(path.join(" > ").toStdString());
         QAction* action = window_->MenuAction(path);
         ASSERT_NE(action, nullptr);
+        EXPECT_EQ(ShownInTheMenus(*window_, path), !hidden);
         if (!DedicatedDialogs::Find(entry->Target)) {
             EXPECT_FALSE(action->isEnabled());
             continue;
         }
-        EXPECT_TRUE(action->isEnabled());
+        EXPECT_EQ(action->isEnabled(), action->isVisible());
         QPointer<QWidget> shown;
         bool modal = false;
         QString caption;
@@ -533,8 +571,10 @@ TEST_F(MainWindow, EveryRegisteredDialogOfTheCatalogueOpensAndEveryOtherStaysDis
             EXPECT_EQ(caption, prefix + "127.0.0.1");
         }
         ++opened;
+        hiddenOpened += hidden;
     }
     EXPECT_GT(opened, 0);
+    EXPECT_GT(hiddenOpened, 0) << "a registered dialog of a hidden entry";
 }
 
 TEST(AboutBox, ShowsTheModuleAndRevealsTheBuildOnShiftAltF3) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "ovsnmpsettings.h"
 #include "portcountofmodel.h"
 #include "tempdir.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -205,13 +208,87 @@ TEST_F(Startup, NonNumericValuesEndStartUpWithAConversionError) {
     }
 }
 
-TEST_F(Startup, DeviceFileMissingRequiredKeysFails) {
-    WriteDeviceFile("7.7.7.7", "AgentPort=161\nVersion=1\n");
-    try {
-        Run({"/I7.7.7.7", "/Rr"});
-        FAIL();
-    } catch (const OvException& e) {
-        EXPECT_EQ(e.Text(), "'' is not a valid integer value");
+// The station wrote the file: a bad number names its key and the file, and
+// a number counted from 0 that has no successor is refused, not wrapped.
+TEST_F(Startup, BadNumbersOfTheDeviceFileNameKeyAndFile) {
+    struct Case {
+        const char* keys;
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"AgentPort=161\nVersion=1\n", "", "SecurityModel"},
+        {"Version=1\n", "", "AgentPort"},
+        {"AgentPort=161\nVersion=v1\n", "v1", "Version"},
+        {"AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483647\n", "2147483647", "SecurityLevel"},
+        {"AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=1\nAuthProtocol=2147483647\n", "2147483647",
+         "AuthProtocol"},
+        {"AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=1\nAuthProtocol=1\nPrivProtocol=x\n", "x",
+         "PrivProtocol"},
+    };
+    for (const Case& c : cases) {
+        WriteDeviceFile("7.7.7.7", c.keys);
+        try {
+            Run({"/I7.7.7.7", "/Rr"});
+            ADD_FAILURE() << c.key;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvConversionError);
+            EXPECT_EQ(e.Text(), "'" + std::string(c.text) + "' is not a valid integer value for \"" + c.key +
+                                    "\" in file(" + dir_.File("mbf/7.7.7.7.cfg") + ")");
+        }
+    }
+    WriteDeviceFile("7.7.7.7",
+                    "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483646\nAuthProtocol=0\n"
+                    "PrivProtocol=0\n");
+    Run({"/I7.7.7.7", "/Rr"});
+    EXPECT_EQ(S().Security.SecurityLevel, 2147483647);
+}
+
+// The menu follows the version in force: after the file's "3", a last /v0
+// leaves SNMPv1 although the file's text still reads "3".
+TEST_F(Startup, TheSnmpV3MenuFollowsTheVersionInForce) {
+    WriteDeviceFile("8.8.8.8", StationFile("161", "3"));
+    Run({"/I8.8.8.8", "/v0"});
+    EXPECT_EQ(S().Security.Version, 0);
+    EXPECT_EQ(startup_.Texts().VersionText, "3");
+    EXPECT_FALSE(startup_.SnmpV3Selected());
+    Run({"/I8.8.8.8", "/Rr"});
+    EXPECT_TRUE(startup_.SnmpV3Selected());
+}
+
+// A settings store or a device file that could never be read whole ends
+// start-up at once with its name, instead of holding it for ever.
+TEST_F(Startup, AStoreOrDeviceFileThatIsNoRegularFileOrTooLargeEndsStartUpByName) {
+    Watchdog watchdog(std::chrono::seconds(30), "start-up with a FIFO for a file");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"store as FIFO",
+         [this] {
+             std::filesystem::remove(dir_.File("registry.ini"));
+             dir_.MakeFifo("registry.ini");
+         },
+         dir_.File("registry.ini")},
+        {"store of 5 MB", [this] { dir_.MakeHollowFile("registry.ini", 5 * 1024 * 1024); }, dir_.File("registry.ini")},
+        {"device file as FIFO", [this] { dir_.MakeFifo("mbf/9.9.9.9.cfg"); }, dir_.File("mbf/9.9.9.9.cfg")},
+        {"device file of 2 MB", [this] { dir_.MakeHollowFile("mbf/9.9.9.9.cfg", 2 * 1024 * 1024); },
+         dir_.File("mbf/9.9.9.9.cfg")},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir_.File("mbf/9.9.9.9.cfg"));
+        WriteRegistry("[SOFTWARE\\Orvane\\Corvue5.1\\MibFile]\nPath=" + dir_.File("mbf/") + "\n");
+        c.spoil();
+        try {
+            Run({"/I9.9.9.9", "/Rr"});
+            ADD_FAILURE() << c.name;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvFileNotRead) << c.name;
+            EXPECT_NE(e.Text().find("file(" + c.file + ")"), std::string::npos) << c.name << ": " << e.Text();
+        }
+        std::filesystem::remove(dir_.File("registry.ini"));
     }
 }
 

@@ -198,7 +198,8 @@ TEST_F(PageFinder, EscClosesTheBoxAndEnterWithoutAMatchOpensNothing) {
 }
 
 // With SNMPv2c the "SNMP V3" menu is disabled; with the RMON state disabled
-// so are three RMON entries; hidden entries and the PoE menu never show.
+// so are three RMON entries; hidden entries (a registered dialog's too) and
+// the PoE menu never show.
 struct Unreachable {
     const char* query;
     const char* path;  // must not be listed
@@ -214,6 +215,7 @@ TEST_F(PageFinder, HiddenAndDisabledEntriesNeverAppear) {
         {"statistics", "SNMP V3 > User-based Security Model > Statistics"},
         {"snmp engine", "SNMP V3 > SNMP Engine"},
         {"collisions", "Basic Configuration > EtherLike-MIB > Dot3 Collisions"},
+        {"mld snooping router", "Layer 2 Management > MLD Snooping > MLD Snooping Router Ports"},
         {"poe", "Layer 2 Management > PoE > PoE System Control"},
         {"probe", "RMON > Probe Config > Probe Basic Information"},
         {"ospf", "Layer 3 Management > OSPF (RFC1850) > OSPF General"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct RankingCase {
     std::vector<Path> paths;
     std::vector<std::size_t> expected;
 };
+
+// Cases print as their names, so that their tests are named alike in every build.
+void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
 
 class PageFinderRanking : public ::testing::TestWithParam<RankingCase> {};
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "datafileparser.h"
+#include "faultswitches.h"
 #include "frontpanelanimator.h"
 #include "mibstore.h"
 #include "simvalue.h"
+#include "tempdir.h"
 #include "valuetemplate.h"
+#include "watchdog.h"
 
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +77,34 @@ TEST(DataFileParser, TokenizesQuotesExpressionsAndComments) {
     EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b c", "(1 + $1)", "say \"hi\""}));
 }
 
+// A moving counter's start and rate are one value, whether written plain,
+// as expressions without quotes, or quoted.
+TEST(DataFileParser, KeepsAMovingCounterOneValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"(1000 * $1)@(3 * $1 + 5)", "(1000 * $1)@(3 * $1 + 5)"},
+        {"(1000 * $1)@35", "(1000 * $1)@35"},
+        {"1200@(3 * $1)", "1200@(3 * $1)"},
+        {"1200@35", "1200@35"},
+        {"\"(1000 * $1)@(3 * $1 + 5)\"", "(1000 * $1)@(3 * $1 + 5)"},
+    };
+    for (const auto& [written, value] : cases) {
+        const auto tokens = DataFileParser::Tokenize(std::string("column 2 counter ro ") + written + " # rate");
+        EXPECT_EQ(tokens, (std::vector<std::string>{"column", "2", "counter", "ro", value})) << written;
+    }
+    EXPECT_EQ(DataFileParser::Tokenize("(1) (2)"), (std::vector<std::string>{"(1)", "(2)"}));
+    EXPECT_THROW(DataFileParser::Tokenize("5@(3 * $1"), std::invalid_argument);
+
+    MibStore store;
+    DataFileParser(store).ParseText(R"(
+table 1.3.6.1.2.1.2.2.1 index 1
+  column 10 counter ro (1000 * $1)@(3 * $1 + 5)
+  rows [1-2]
+end
+)",
+                                    "inline");
+    EXPECT_EQ(store.Find(O("1.3.6.1.2.1.2.2.1.10.2"))->value.At(100).number, 2000 + 11);
+}
+
 TEST(DataFileParser, ExpandsIndexPatterns) {
     EXPECT_EQ(DataFileParser::ExpandPattern("[25-27].101"), (std::vector<Oid>{{25, 101}, {26, 101}, {27, 101}}));
     EXPECT_EQ(DataFileParser::ExpandPattern("[1-2].[3-4]"), (std::vector<Oid>{{1, 3}, {1, 4}, {2, 3}, {2, 4}}));
@@ -102,6 +135,33 @@ end
     EXPECT_EQ(store.Find(O("1.3.6.1.2.1.2.2.1.2.9"))->value.bytes, "Uplink");
     EXPECT_EQ(store.Find(O("1.3.6.1.2.1.2.2.1.10.9"))->value.number, 9007);
     EXPECT_EQ(store.Find(O("1.3.6.1.2.1.2.2.1.10.9"))->value.type, SimType::Counter);
+}
+
+// A data file given by name that could never be read whole is refused by
+// name; a FIFO among the files of a folder is passed over. A fault control
+// file of that kind switches nothing on.
+TEST(DataFileParser, AFileThatIsNoRegularFileOrTooLargeIsRefusedByName) {
+    Watchdog watchdog(std::chrono::seconds(20), "refusing a FIFO as data file");
+    TempDir dir;
+    dir.MakeFifo("fifo.txt");
+    dir.MakeHollowFile("large.txt", DataFileParser::MaxFileBytes + 1);
+    for (const char* name : {"fifo.txt", "large.txt"}) {
+        MibStore store;
+        try {
+            DataFileParser(store).Load(dir.File(name));
+            ADD_FAILURE() << name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("file(" + dir.File(name) + ")"), std::string::npos) << e.what();
+        }
+    }
+    std::remove(dir.File("large.txt").c_str());
+    dir.Write("objects.txt", "1.3.6.1.2.1.1.5.0 string rw switch\n");
+    MibStore store;
+    DataFileParser(store).Load(dir.Path());
+    EXPECT_NE(store.Find(O("1.3.6.1.2.1.1.5.0")), nullptr);
+    FaultSwitches faults;
+    faults.Load(dir.File("fifo.txt"));
+    EXPECT_FALSE(faults.Silent());
 }
 
 TEST(DataFileParser, ReportsTheFileAndLineOfAMistake) {

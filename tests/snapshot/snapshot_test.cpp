@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QProcess>
 
 #include <filesystem>
@@ -190,6 +192,9 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
 };
 
+// Cases print as their names, so that their tests are named alike in every build.
+void PrintTo(const BadCommandLine& c, std::ostream* os) { *os << c.name; }
+
 class SnapshotCommandLine : public Snapshot, public ::testing::WithParamInterface<BadCommandLine> {};
 
 TEST_P(SnapshotCommandLine, IsRefusedWithStatusTwoAndTheUsage) {
@@ -212,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"APrefixOfACaptionIsNoMenu", {"/I127.0.0.1", "/Rpublic", "--menu", "VLA"}},
                       BadCommandLine{"NoAddress", {"/Rpublic"}},
                       BadCommandLine{"VersionNotANumber", {"/I127.0.0.1", "/vthree"}},
+                      // An address without a station file, so that nothing undoes /v3.
+                      BadCommandLine{"PrivacyProtocolTheLibraryLacks",
+                                     {"/I127.0.0.2", "/v3", "/m3", "/l3", "/nshades", "/Ashapassword", "/Pdespassword",
+                                      "/a3", "/p3"}},
                       BadCommandLine{"CompareOneFile", {"--compare", "FILE:a.json"}},
                       BadCommandLine{"CompareWithParameters", {"/I127.0.0.1", "--compare", "FILE:a", "FILE:b"}},
                       BadCommandLine{"CompareMissingFiles", {"--compare", "FILE:none.json", "FILE:none2.json"}},

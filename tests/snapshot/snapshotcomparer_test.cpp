@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ struct ComparisonCase {
     std::string second;
     std::vector<std::string> expected;
 };
+
+// Cases print as their names, so that their tests are named alike in every build.
+void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.name; }
 
 class SnapshotComparison : public ::testing::TestWithParam<ComparisonCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "ovexception.h"
@@ -73,6 +75,9 @@ struct NoSnapshot {
     const char* name;
     const char* json;
 };
+
+// Cases print as their names, so that their tests are named alike in every build.
+void PrintTo(const NoSnapshot& c, std::ostream* os) { *os << c.name; }
 
 class SnapshotDocumentRefuses : public ::testing::TestWithParam<NoSnapshot> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct Refused {
     Arguments arguments;
     const char* says;
 };
+
+// Cases print as their names, so that their tests are named alike in every build.
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class SnapshotOptionsRefuse : public ::testing::TestWithParam<Refused> {};
 

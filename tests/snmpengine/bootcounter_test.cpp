@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "ovbootcounter.h"
+#include "ovexception.h"
 #include "tempdir.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -93,6 +98,34 @@ TEST(OvBootCounter, AdvanceStopsAtTheLargestBootsValue) {
         EXPECT_EQ(boots, c.expected) << c.stored;
         EXPECT_EQ(dir.Read("b"), "E " + std::to_string(c.expected) + "\n") << c.stored;
     }
+}
+
+// A boots file that could never be read whole is named, and left alone:
+// no boots value is made up in its place.
+TEST(OvBootCounter, AFileThatIsNoRegularFileOrTooLargeIsRefusedByName) {
+    Watchdog watchdog(std::chrono::seconds(20), "refusing a FIFO as boots file");
+    TempDir dir;
+    dir.MakeFifo("fifo");
+    dir.MakeHollowFile("large", OvBootCounter::MaxFileBytes + 1);
+    for (const char* name : {"fifo", "large"}) {
+        uint32_t boots = 7;
+        try {
+            OvBootCounter::Advance(dir.File(name), "E", boots);
+            ADD_FAILURE() << name;
+        } catch (const OvException& e) {
+            EXPECT_EQ(e.Code(), OvFileNotRead);
+            EXPECT_NE(e.Text().find("file(" + dir.File(name) + ")"), std::string::npos) << e.Text();
+        }
+        EXPECT_EQ(boots, 0u) << name;
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(dir.File("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    // A FIFO left where the temporary file goes is not written through.
+    dir.MakeFifo("b.tmp" + std::to_string(getpid()));
+    uint32_t boots = 0;
+    EXPECT_EQ(OvBootCounter::Advance(dir.File("b"), "E", boots), Status::Ok);
+    EXPECT_EQ(dir.Read("b"), "E 1\n");
 }
 
 TEST(OvBootCounter, ConcurrentStartsEachGetABootsValueOfTheirOwn) {

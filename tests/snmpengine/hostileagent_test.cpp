@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "ovboundedwait.h"
 #include "ovexception.h"
 #include "ovsnmprequest.h"
 #include "ovsnmpsession.h"
@@ -147,6 +154,80 @@ TEST_F(HostileAgent, EveryWalkEndsAndSaysWhatHappened) {
     }
 }
 
+// An answer that leaves the bindings out is no success, whichever request
+// it answers.
+TEST_F(HostileAgent, AResponseWithoutBindingsFailsEveryKindOfRequest) {
+    const OvSNMPVarDef kScalars[] = {
+        {VENDOR ".11.63.11.2.1.2.16", "RMON State", SYN_INTEGER, ACC_READWRITE},
+        {VENDOR ".11.63.11.2.1.2.7", "IGMP Snooping", SYN_INTEGER, ACC_READWRITE},
+        {},
+    };
+    struct Outcome {
+        bool done = false;
+        int32_t code = 0;
+        std::string text;
+        static void Record(void* self, OvSNMPError& record, OvSNMPVarList&) {
+            auto* o = static_cast<Outcome*>(self);
+            o->done = true;
+            o->code = record.Code;
+            o->text = record.Text;
+        }
+    };
+    using Send = void (*)(OvSNMPRequest&, Outcome&);
+    const std::pair<const char*, Send> requests[] = {
+        {"get", [](OvSNMPRequest& r, Outcome&) { r.FetchRow(true); }},
+        {"set", [](OvSNMPRequest& r, Outcome&) { r.SetSync(true, "0"); }},
+        {"asynchronous get", [](OvSNMPRequest& r, Outcome& o) { r.GetAsync(&Outcome::Record, &o, true); }},
+        {"asynchronous set", [](OvSNMPRequest& r, Outcome& o) { r.SetAsync(&Outcome::Record, &o, true, "0"); }},
+    };
+    switch_.AddFault("nobindings");
+    for (const auto& [name, send] : requests) {
+        OvSNMPRequest r;
+        r.List.Assign(OvSNMPVarList(kScalars, SVT_SV, 0));
+        r.List.Item(0).Value = "1";
+        Outcome outcome;
+        try {
+            send(r, outcome);
+        } catch (const OvException& e) {
+            outcome = {true, e.Code(), e.Text()};
+        }
+        ASSERT_TRUE(OvBoundedWait::Until([&] { return outcome.done; }, 10000)) << name;
+        EXPECT_EQ(outcome.code, -411) << name;
+        EXPECT_EQ(outcome.text, "(SNMPClass) Invalid Pdu!") << name;
+    }
+}
+
+// An agent of its own on 127.0.0.1 that answers every request, once, with
+// a datagram the library cannot decode: a PDU of an unknown type.
+TEST_F(HostileAgent, AnUndecodableAnswerLeavesNothingOnStderr) {
+    const int agent = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(agent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(agent, reinterpret_cast<sockaddr*>(&address), &length);
+    std::thread answer([agent] {
+        const unsigned char undecodable[] = {0x30, 0x0d, 0x02, 0x01, 0x01, 0x04, 0x06, 'p',
+                                             'u',  'b',  'l',  'i',  'c',  0x30, 0x00};
+        char request[2048];
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        if (recvfrom(agent, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&from), &fromLength) > 0)
+            sendto(agent, undecodable, sizeof undecodable, 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+    });
+    DefaultSettings().Device.Port = ntohs(address.sin_port);
+    auto r = Table(false);
+    r->Retries = 0;
+    testing::internal::CaptureStderr();
+    const WalkEnd end = WalkSync(*r);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    answer.join();
+    close(agent);
+    EXPECT_EQ(end.code, -405);
+    EXPECT_EQ(printed, "");
+}
+
 TEST_F(HostileAgent, AnEndlessColumnStopsAtTheRowLimit) {
     switch_.AddFault("endless " BANDWIDTH ".4");
     for (bool bulk : {false, true}) {
@@ -190,7 +271,9 @@ TEST_F(HostileAgent, HugeValuesAndWrongTypesNeitherStopNorBreakTheWalk) {
             const WalkEnd end = async ? WalkAsync(*r) : WalkSync(*r);
             ASSERT_TRUE(end.ended);
             EXPECT_LE(end.rows, kPorts);
-            if (end.code != 0) EXPECT_FALSE(end.text.empty());
+            if (end.code != 0) {
+                EXPECT_FALSE(end.text.empty());
+            }
         }
     }
 }

@@ -72,14 +72,25 @@ TEST_F(GlobalSession, MalformedBootsFileRaises507) {
 }
 
 TEST_F(GlobalSession, UnwritableBootsFileRaises508) {
-    // A directory in the place of the file can be neither read nor written.
+    // A folder below a file can hold no boots file.
+    dir_.Write("plain", "");
+    try {
+        CreateGlobalSession(dir_.File("plain"));
+        FAIL() << "no exception";
+    } catch (const OvException& e) {
+        EXPECT_EQ(e.Code(), -508);
+        EXPECT_EQ(e.Text(), "(VoZIZO++) Error when saving SNMP engine boots counter!");
+    }
+}
+
+TEST_F(GlobalSession, AFolderInThePlaceOfTheBootsFileIsNamed) {
     std::filesystem::create_directory(dir_.File("OvSNMP_PP_BootCounter"));
     try {
         CreateGlobalSession("");
         FAIL() << "no exception";
     } catch (const OvException& e) {
-        EXPECT_EQ(e.Code(), -508);
-        EXPECT_EQ(e.Text(), "(VoZIZO++) Error when saving SNMP engine boots counter!");
+        EXPECT_EQ(e.Code(), OvFileNotRead);
+        EXPECT_EQ(e.Text(), "Fail to read data from file(OvSNMP_PP_BootCounter)! It is not a regular file.");
     }
 }
 

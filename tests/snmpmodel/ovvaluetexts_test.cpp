@@ -148,6 +148,10 @@ TEST(OvCalendar, TwelveHourTextBothWays) {
         {0.0, "1899/12/30 12:00:00 am"},
         {2958465.0 + 86399.0 / 86400, "9999/12/31 11:59:59 pm"},
         {36586.0 + (23 * 3600 + 59 * 60 + 58) / 86400.0, "2000/03/01 11:59:58 pm"},
+        // Before 1899-12-30 the time of day counts away from zero, down to
+        // the last second of the calendar's first day.
+        {-693593.75, "0001/01/01 06:00:00 pm"},
+        {-693593.0 - 86399.0 / 86400, "0001/01/01 11:59:59 pm"},
     };
     for (const BcCase& c : cases) {
         EXPECT_EQ(OvCalendar::ToText(c.Number), c.Text);

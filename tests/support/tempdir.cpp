@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -72,6 +73,15 @@ int PortOf(int fd) {
 }
 
 }  // namespace
+
+void TempDir::MakeFifo(const std::string& name) const {
+    if (mkfifo(File(name).c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+}
+
+void TempDir::MakeHollowFile(const std::string& name, long long bytes) const {
+    Write(name, "");
+    if (truncate(File(name).c_str(), bytes) != 0) throw std::runtime_error("truncate failed");
+}
 
 bool Ipv6LoopbackAvailable() {
     const int fd = BoundUdpSocket(AF_INET6, 0);

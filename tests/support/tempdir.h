@@ -16,6 +16,10 @@ public:
     std::string File(const std::string& name) const { return path_ + "/" + name; }
     void Write(const std::string& name, const std::string& content) const;
     std::string Read(const std::string& name) const;
+    // Files that no reader may trust: a FIFO (reading it would wait for a
+    // writer for ever) and a file of the given size that takes no room.
+    void MakeFifo(const std::string& name) const;
+    void MakeHollowFile(const std::string& name, long long bytes) const;
 
 private:
     std::string path_;
