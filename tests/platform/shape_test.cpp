@@ -25,6 +25,8 @@ struct KindCase {
     bool leftEdgeIsFigure;  // pixel (3, h/2) of a wide widget: outside the square kinds
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << "kind " << c.kind; }
+
 class ShapeKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ShapeKinds, FigureCoversWhatItsKindCovers) {

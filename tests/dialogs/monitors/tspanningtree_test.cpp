@@ -56,6 +56,9 @@ const RuleCase kRuleCases[] = {
     {"DataErrorBeforeRecoverTime", {"2000", "200", "1000", "20", "59"}, true, kStpDataError},
 };
 
+// A failing case names itself, not its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class StpRule : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(StpRule, RefusesWhatTheBridgeCannotRunWith) {
