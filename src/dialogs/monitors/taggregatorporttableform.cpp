@@ -130,6 +130,8 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(QWidget* owner)
     connect(btnEdit, &QPushButton::clicked, this, &TAggregatorPortTableForm::btnEditClick);
     connect(ListView1, &ListView::ItemSelected, this, &TAggregatorPortTableForm::ListView1Click);
     Ready.Watch(*Binding);
+    // Nothing to edit before the table has come.
+    EnableEntries(false);
     GetBtnClick();
 }
 
@@ -163,7 +165,7 @@ void TAggregatorPortTableForm::GetBtnClick() {
     ListView1Click();
 }
 
-void TAggregatorPortTableForm::TableRead() { EnableEntries(); }
+void TAggregatorPortTableForm::TableRead() { EnableEntries(true); }
 
 void TAggregatorPortTableForm::ListView1Click() { btnEdit->setEnabled(!ListView1->Selected().IsNull()); }
 
@@ -193,8 +195,8 @@ void TAggregatorPortTableForm::ClearEntries() {
     for (QLineEdit* edit : {edtActorAdminKey, edtPartnerAdminSystemId, edtPartnerAdminKey}) edit->clear();
 }
 
-void TAggregatorPortTableForm::EnableEntries() {
+void TAggregatorPortTableForm::EnableEntries(bool enabled) {
     for (const auto& page : StateBoxes)
-        for (QCheckBox* box : page) box->setEnabled(true);
-    for (QLineEdit* edit : {edtActorAdminKey, edtPartnerAdminSystemId, edtPartnerAdminKey}) edit->setEnabled(true);
+        for (QCheckBox* box : page) box->setEnabled(enabled);
+    for (QLineEdit* edit : {edtActorAdminKey, edtPartnerAdminSystemId, edtPartnerAdminKey}) edit->setEnabled(enabled);
 }

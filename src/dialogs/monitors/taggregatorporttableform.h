@@ -46,7 +46,7 @@ private:
     void TableRead();
     void Written(bool accepted);
     void ClearEntries();
-    void EnableEntries();
+    void EnableEntries(bool enabled);
 
     QObject* showOnly_;
 };

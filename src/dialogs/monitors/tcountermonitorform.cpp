@@ -70,6 +70,8 @@ TCounterMonitorForm::TCounterMonitorForm(QWidget* owner, const Layout& layout)
 void TCounterMonitorForm::FormCreate() {
     Ready.Watch(*TableBinding);
     Reset();
+    // What the boxes show comes with the table.
+    for (QCheckBox* box : CheckBoxes()) box->setEnabled(false);
     ReadTable();
 }
 

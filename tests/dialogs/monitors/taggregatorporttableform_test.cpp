@@ -43,6 +43,20 @@ protected:
     Form* form_ = nullptr;
 };
 
+using AggregatorPortsOpening = MonitorTest;
+
+TEST_F(AggregatorPortsOpening, TheStatesAndKeysAreEnabledOnceTheTableHasBeenRead) {
+    auto* form = new Form(nullptr);
+    const auto entries = [form] {
+        QList<QWidget*> entries{form->edtActorAdminKey, form->edtPartnerAdminSystemId, form->edtPartnerAdminKey};
+        for (const auto& page : form->StateBoxes) entries.append(QList<QWidget*>(page.begin(), page.end()));
+        return entries;
+    };
+    for (QWidget* entry : entries()) EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
+    Open(form);
+    for (QWidget* entry : entries()) EXPECT_TRUE(entry->isEnabled());
+}
+
 TEST_F(AggregatorPorts, ASelectedPortShowsItsKeysAndItsFourStates) {
     EXPECT_EQ(form_->ListView1->RowCount(), 28);
     EXPECT_EQ(form_->ListView1->ColumnCount(), 24);

@@ -64,6 +64,13 @@ TEST_F(CounterMonitor, ControlMonitorListsThePortsAndTheChosenPortsCountersPolle
     EXPECT_EQ(Reads(kUnknownOpcodes + ".27", "GET"), 1);
 }
 
+TEST_F(CounterMonitor, TheFunctionBoxesAreEnabledOnceTheTableHasBeenRead) {
+    auto* form = new Tdot3ControlForm(nullptr);
+    EXPECT_FALSE(form->FunctionBoxes[0]->isEnabled());
+    Open(form);
+    EXPECT_TRUE(form->FunctionBoxes[0]->isEnabled());
+}
+
 TEST_F(CounterMonitor, EachIntervalPollsAtItsPaceAndNoneStopsThePolling) {
     Tdot3ControlForm& form = Open<Tdot3ControlForm>();
     // Without a port there is nothing to poll.
