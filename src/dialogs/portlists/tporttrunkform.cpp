@@ -72,6 +72,8 @@ void TPortTrunkForm::ListView1Click() {
     TTableDialog::ListView1Click();
     if (HasSelection()) return ShowMasterPort();
     ResetEdits();
+    // A new group's type is the user's choice, not the last group's.
+    TypeComboBox->setCurrentIndex(-1);
     UnitEdit->clear();
     PortEdit->clear();
     FloodingPortLabel->clear();

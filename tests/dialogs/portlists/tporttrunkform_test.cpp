@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "beep.h"
 #include "dialogtest.h"
@@ -110,6 +111,24 @@ TEST_F(PortTrunk, AddRefusesWhatTheSwitchWouldNotTakeAndWritesNothing) {
         Fill(c.index, c.port, c.type, c.members);
         ExpectRefusal(form_->AddButton, c.refusal, FocusOf(c.focus));
     }
+}
+
+// The type of the group last chosen is not taken for a new one.
+TEST_F(PortTrunk, WithoutAChosenGroupTheTypeIsEmptyAgain) {
+    ListView* list = form_->ListView1;
+    for (const bool refresh : {true, false}) {
+        SCOPED_TRACE(refresh ? "Refresh" : "a click below the rows");
+        ClickRow(list, {"2"});
+        ASSERT_EQ(form_->TypeComboBox->currentText(), "lacp");
+        if (refresh)
+            Click(form_->GetButton);
+        else
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+        ASSERT_EQ(list->SelectedIndex(), -1);
+        EXPECT_EQ(form_->TypeComboBox->currentIndex(), -1);
+    }
+    Fill("3", "5", "", {5, 6});
+    ExpectRefusal(form_->AddButton, "Please choose trunk type.", form_->TypeComboBox);
 }
 
 TEST_F(PortTrunk, ANinthMemberIsUncheckedAgainAndRefused) {
