@@ -24,7 +24,8 @@ public:
     QPushButton* SetButton;
     QPushButton* CloseButton;
 
-    void RefreshButtonClick() { Refresh(); }
+    // Nothing while a read or write runs: its answer is still to come.
+    void RefreshButtonClick();
     void SetButtonClick();
 
 private:

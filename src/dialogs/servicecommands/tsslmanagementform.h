@@ -27,7 +27,8 @@ public:
     QPushButton* RefreshButton;
     QPushButton* SetButton;
 
-    void RefreshButtonClick() { Refresh(); }
+    // Nothing while a read or write runs: its answer is still to come.
+    void RefreshButtonClick();
     void SetButtonClick();
 
 private:

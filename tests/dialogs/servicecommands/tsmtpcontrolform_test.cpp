@@ -77,6 +77,16 @@ TEST_F(SmtpControl, SetWithoutTheTestMailWritesTheSettingsThenReadsThem) {
     EXPECT_TRUE(Status().startsWith("Get: Ok")) << Status().toStdString();
 }
 
+TEST_F(SmtpControl, RefreshWhileAWriteRunsReadsNothing) {
+    switch_.SetDelay(400);
+    Click(form_->SetButton);
+    ASSERT_TRUE(form_->Binding->Busy);
+    Click(form_->RefreshButton);
+    ASSERT_TRUE(WaitFor([this] { return ReadAfterLastWrite() && !form_->Binding->Busy; }));
+    // The one read that follows the write.
+    EXPECT_EQ(Operations(), (std::vector<std::string>{"SET", "GET"}));
+}
+
 TEST_F(SmtpControl, TheTestMailIsSentOnceConfirmedWhileItsProgressShows) {
     Choose(form_->EntryCombo(Item::SendTestItem), "send");
     switch_.SetDelay(400);

@@ -52,6 +52,15 @@ TEST_F(SslManagement, SetWritesTheSuitesAsTheHighNibble) {
     EXPECT_EQ(Suites(), (QStringList{"enabled", "enabled", "disabled", "enabled"}));
 }
 
+TEST_F(SslManagement, RefreshWhileAWriteRunsReadsNothing) {
+    switch_.SetDelay(400);
+    Click(form_->SetButton);
+    ASSERT_TRUE(form_->Binding->Busy);
+    Click(form_->RefreshButton);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Operations(), std::vector<std::string>{"SET"});
+}
+
 TEST_F(SslManagement, AnEmptyChoiceIsRefusedWithAWarning) {
     for (QComboBox* empty : {form_->SuiteComboBoxes[2], form_->EntryCombo(Item::StatusItem)}) {
         const QString kept = empty->currentText();
