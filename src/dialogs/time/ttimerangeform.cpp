@@ -35,6 +35,8 @@ constexpr TTableDialog::Layout kLayout = {.Table = kTimeRanges,
 
 const char* const kDaysCaption = "Week Days(Example SUN,MON,THU)";
 const char* const kTimeHint = "(Time hh:mm:ss )";
+// A range without a name would be created under an empty index.
+const char* const kNameMissing = "Please input the time range name";
 const char* const kDaysMissing = "Please input the weekdays";
 const char* const kStartMissing = "Please select the daily start time";
 const char* const kEndMissing = "Please select the daily end time";
@@ -75,6 +77,10 @@ bool TTimeRangeForm::CheckEntries() {
 void TTimeRangeForm::AddButtonClick() {
     if (!CheckWriteReady()) return;
     SelectRowStatus(QStringLiteral("createAndGo"));
+    if (KeyEdit->text().isEmpty()) {
+        Refuse(QString::fromLatin1(kNameMissing), KeyEdit);
+        return;
+    }
     if (!CheckEntries()) return;
     Write({});
 }

@@ -53,6 +53,11 @@ TEST_F(TimeRange, AddCreatesTheRangeAndReadsTheTableAgain) {
     EXPECT_TRUE(Names().contains("night"));
 }
 
+TEST_F(TimeRange, AddRefusesARangeWithoutAName) {
+    Fill("MON", "01:00:00", "02:00:00");
+    ExpectRefusal(form_->AddButton, QStringLiteral("Please input the time range name"), form_->KeyEdit);
+}
+
 TEST_F(TimeRange, AddRefusesAnEmptyDayOrTime) {
     const struct {
         const char* days;
