@@ -115,6 +115,8 @@ bool TScalarDialog::Refresh() {
     }
 }
 
+bool TScalarDialog::RefreshWhenIdle() { return !Binding->Busy && Refresh(); }
+
 void TScalarDialog::ShowFailure(const std::exception& e) {
     if (Memo1)
         Binding->ShowStatus(e.what());

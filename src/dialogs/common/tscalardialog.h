@@ -69,6 +69,9 @@ public:
 
     // Reads the variables; false, with the failure in the status place, when that failed.
     bool Refresh();
+    // The user's Refresh: nothing while a read or write in the background
+    // still waits for its answer, which a second request would cross.
+    bool RefreshWhenIdle();
 
 protected:
     TScalarDialog(QWidget* owner, const Layout& layout);

@@ -77,8 +77,7 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(QWidget* owner) : TScalarDialog(owner, kL
 void TSafeguardCtrlForm::CheckBoxClick() { SetCheckedButton->setEnabled(Includes.AnyChecked()); }
 
 void TSafeguardCtrlForm::RefreshButtonClick() {
-    if (Binding->Busy) return;
-    if (Refresh()) FallingLastRead->setText(EntryText(FallingItem));
+    if (RefreshWhenIdle()) FallingLastRead->setText(EntryText(FallingItem));
 }
 
 bool TSafeguardCtrlForm::CheckThresholds() {

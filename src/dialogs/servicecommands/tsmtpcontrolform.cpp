@@ -68,10 +68,6 @@ TSMTPControlForm::TSMTPControlForm(QWidget* owner) : TScalarDialog(owner, kLayou
     Refresh();
 }
 
-void TSMTPControlForm::RefreshButtonClick() {
-    if (!Binding->Busy) Refresh();
-}
-
 void TSMTPControlForm::SetButtonClick() {
     if (EntryText(ServerItem).isEmpty() || EntryText(PortItem).isEmpty())
         return ShowMessage(QString::fromLatin1(kValueMissing));

@@ -24,8 +24,7 @@ public:
     QPushButton* SetButton;
     QPushButton* CloseButton;
 
-    // Nothing while a read or write runs: its answer is still to come.
-    void RefreshButtonClick();
+    void RefreshButtonClick() { RefreshWhenIdle(); }
     void SetButtonClick();
 
 private:

@@ -67,10 +67,6 @@ void TSSLManagementForm::GetDone(const OvSNMPError& record) {
         SuiteComboBoxes[suite]->setCurrentIndex((*suites)[suite] ? EnabledChoice : DisabledChoice);
 }
 
-void TSSLManagementForm::RefreshButtonClick() {
-    if (!Binding->Busy) Refresh();
-}
-
 void TSSLManagementForm::SetButtonClick() {
     const bool suiteEmpty = std::any_of(SuiteComboBoxes.begin(), SuiteComboBoxes.end(),
                                         [](const QComboBox* box) { return box->currentText().isEmpty(); });

@@ -27,8 +27,7 @@ public:
     QPushButton* RefreshButton;
     QPushButton* SetButton;
 
-    // Nothing while a read or write runs: its answer is still to come.
-    void RefreshButtonClick();
+    void RefreshButtonClick() { RefreshWhenIdle(); }
     void SetButtonClick();
 
 private:
