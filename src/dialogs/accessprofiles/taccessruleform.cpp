@@ -56,6 +56,10 @@ bool TAccessRuleForm::CheckEntries() {
             return false;
         }
     }
+    return table_.ChecksBeforeWrite || CheckFields();
+}
+
+bool TAccessRuleForm::CheckFields() {
     for (const RuleCheck& check : table_.Checks)
         if (Includes.IsChecked(check.Item) && !CheckField(check)) return false;
     return true;
@@ -103,6 +107,7 @@ bool TAccessRuleForm::RowStatusAccepted() {
 }
 
 void TAccessRuleForm::WriteRule() {
+    if (table_.ChecksBeforeWrite && !CheckFields()) return;
     WriteRow([this](OvAccessGuard& guard) {
         Includes.SkipUnchecked(guard);
         if (table_.ProtocolItem >= 0 && Includes.IsChecked(table_.ProtocolItem))

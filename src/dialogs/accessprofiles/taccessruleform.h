@@ -45,6 +45,9 @@ struct AccessRuleTable {
     bool LockProtocolWhileSelected = false;
     // With no port checked, the port list is not written.
     bool PortsOnlyWhenChecked = false;
+    // The fields are checked last, just before a write that carries them:
+    // once the duplicate and the row status have passed, and not for a delete.
+    bool ChecksBeforeWrite = false;
 };
 
 // The rules of an access profile: the values that packets must match in
@@ -70,6 +73,8 @@ protected:
 private:
     bool CheckEntries();
     bool CheckKeys();
+    // The checks of the fields whose include boxes are checked.
+    bool CheckFields();
     bool CheckField(const RuleCheck& check);
     bool RowStatusAccepted();
     void WriteRule();

@@ -68,6 +68,7 @@ constexpr AccessRuleTable kTable = {
     .Duplicate = "Has already a record with the same Profile Rule ID and Access ID. Please change eithor of them.",
     .RowStatusCheck = AccessRuleTable::CheckedCreateAndGo,
     .PortsOnlyWhenChecked = true,
+    .ChecksBeforeWrite = true,
 };
 
 }  // namespace

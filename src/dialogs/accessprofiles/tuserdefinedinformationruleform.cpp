@@ -100,6 +100,7 @@ constexpr AccessRuleTable kTable = {
     .Checks = kChecks,
     .Duplicate = "There is already a record with the same Profile ID and Access ID. Please modified eithor of them.",
     .RowStatusCheck = AccessRuleTable::CreateAndGoWhenChecked,
+    .ChecksBeforeWrite = true,
 };
 
 }  // namespace

@@ -101,6 +101,22 @@ TEST_F(ContentRule, AddRefusesEachBadEntryAndFocusesIt) {
     EXPECT_EQ(Written().size(), 1u);
 }
 
+TEST_F(ContentRule, TheDataAreCheckedOnlyOnceTheKeysAndTheRowStatusPass) {
+    TypeKeys("5", "1");
+    TypeItem(Fwd::DataItem(0), "ZZ");
+    Include(Fwd::DataItem(0));
+    ExpectRefusal(Form().AddButton,
+                  "There is already a record with the same Profile ID and Access ID. Please modified eithor of them.",
+                  Form().KeyEdits[0]);
+    TypeKeys("5", "3");
+    Include(Fwd::RowStatus);
+    ChooseItem(Fwd::RowStatus, "active");
+    ExpectRefusal(Form().AddButton, "Row State must be createAndGo.", Form().RowStatusBox);
+    ChooseItem(Fwd::RowStatus, "createAndGo");
+    ExpectRefusal(Form().AddButton, "Packet(s) Offset can not contain invalid character(s).",
+                  Form().EntryEdit(Fwd::DataItem(0)));
+}
+
 TEST_F(ContentRule, ASelectedRuleShowsItsMasksOnlyAndADenyingOneHasNoPriority) {
     ClickRow({"5", "1"});
     EXPECT_EQ(Form().EntryText(Fwd::MaskItem(0)), "FFFFFFFF");
@@ -182,6 +198,30 @@ TEST_F(CpuContentRule, EachSegmentIsRefusedWithItsOwnMessage) {
     ExpectRefusal(Form().AddButton,
                   "Has already a record with the same Profile Rule ID and Access ID. Please change eithor of them.",
                   Form().KeyEdits[0]);
+}
+
+TEST_F(CpuContentRule, SegmentsAreCheckedLastAndNotForADelete) {
+    const QString invalid = "Packet(s) Offset [16 to 31] can not contain invalid character(s).";
+    TypeKeys("3", "1");
+    TypeItem(Cpu::Segment2, "0011ZZ");
+    Include(Cpu::Segment2);
+    Include(Cpu::RowStatus);
+    ExpectRefusal(Form().AddButton,
+                  "Has already a record with the same Profile Rule ID and Access ID. Please change eithor of them.",
+                  Form().KeyEdits[0]);
+    TypeKeys("3", "2");
+    ChooseItem(Cpu::RowStatus, "active");
+    ExpectRefusal(Form().AddButton, "Row State must be checked and set to createAndGo.", Form().RowStatusBox);
+    ClickRow({"3", "1"});
+    TypeItem(Cpu::Segment2, "0011ZZ");
+    Include(Cpu::Segment2);
+    Include(Cpu::RowStatus);
+    ExpectRefusal(Form().EditButton, invalid, Form().EntryEdit(Cpu::Segment2));
+    // A delete writes no segment, so none is looked at.
+    ChooseItem(Cpu::RowStatus, "destroy");
+    Click(Form().EditButton);
+    EXPECT_EQ(Written(), (Writes{Row("3.1", {{9, "INTEGER 6"}})}));
+    EXPECT_EQ(Rows(), 0);
 }
 
 TEST_F(CpuContentRule, EditWritesTheIncludedFieldsAndEditWithDestroyDeletes) {
