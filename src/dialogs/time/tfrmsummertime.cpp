@@ -139,32 +139,17 @@ OvSNMPRequest2Edits* TfrmSummerTime::AddPointBinding(const OvSNMPVarDef* table) 
     return NewBinding(table, SVT_SV, 0, OvSNMPRequest2Controls::Synchronous);
 }
 
-QLineEdit* TfrmSummerTime::AddOctetsEdit(OvSNMPRequest2Edits* binding, int item) {
-    auto* edit = new QLineEdit(EntryPanel);
-    edit->hide();
-    binding->AssociateFormatted(item, "%s", edit);
-    return edit;
-}
-
 TfrmSummerTime::RepeatingControls TfrmSummerTime::AddRepeatingLine(const QString& caption, OvSNMPRequest2Edits* binding,
                                                                    int item) {
     RepeatingControls c{};
     c.Check = new QCheckBox(caption, EntryPanel);
     c.Line = new QWidget(EntryPanel);
-    auto* line = new QHBoxLayout(c.Line);
-    line->setContentsMargins(0, 0, 0, 0);
     c.Week = Choices(c.Line, kWeeks);
     c.Weekday = Choices(c.Line, kWeekdays);
     c.Month = Choices(c.Line, kMonths);
     c.Hour = Number(c.Line);
     c.Minute = Number(c.Line);
-    for (QWidget* control : std::initializer_list<QWidget*>{c.Week, c.Weekday, c.Month, c.Hour})
-        line->addWidget(control);
-    line->addWidget(new QLabel(QStringLiteral(":"), c.Line));
-    line->addWidget(c.Minute);
-    line->addStretch(1);
-    c.Octets = AddOctetsEdit(binding, item);
-    AddLine(c.Check, c.Line);
+    c.Octets = AddPointLine(c.Check, c.Line, {c.Week, c.Weekday, c.Month}, c.Hour, c.Minute, binding, item);
     return c;
 }
 
@@ -173,19 +158,28 @@ TfrmSummerTime::AnnualControls TfrmSummerTime::AddAnnualLine(const QString& capt
     AnnualControls c{};
     c.Check = new QCheckBox(caption, EntryPanel);
     c.Line = new QWidget(EntryPanel);
-    auto* line = new QHBoxLayout(c.Line);
-    line->setContentsMargins(0, 0, 0, 0);
     c.Day = Number(c.Line);
     c.Month = Choices(c.Line, kMonths);
     c.Hour = Number(c.Line);
     c.Minute = Number(c.Line);
-    for (QWidget* control : std::initializer_list<QWidget*>{c.Day, c.Month, c.Hour}) line->addWidget(control);
-    line->addWidget(new QLabel(QStringLiteral(":"), c.Line));
-    line->addWidget(c.Minute);
-    line->addStretch(1);
-    c.Octets = AddOctetsEdit(binding, item);
-    AddLine(c.Check, c.Line);
+    c.Octets = AddPointLine(c.Check, c.Line, {c.Day, c.Month}, c.Hour, c.Minute, binding, item);
     return c;
+}
+
+QLineEdit* TfrmSummerTime::AddPointLine(QCheckBox* check, QWidget* line, std::initializer_list<QWidget*> date,
+                                        QLineEdit* hour, QLineEdit* minute, OvSNMPRequest2Edits* binding, int item) {
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : date) layout->addWidget(control);
+    layout->addWidget(hour);
+    layout->addWidget(new QLabel(QStringLiteral(":"), line));
+    layout->addWidget(minute);
+    layout->addStretch(1);
+    auto* octets = new QLineEdit(EntryPanel);
+    octets->hide();
+    binding->AssociateFormatted(item, "%s", octets);
+    AddLine(check, line);
+    return octets;
 }
 
 std::vector<QCheckBox*> TfrmSummerTime::PointChecks() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "summertimecodec.h"
@@ -71,7 +72,10 @@ private:
     OvSNMPRequest2Edits* AddPointBinding(const OvSNMPVarDef* table);
     RepeatingControls AddRepeatingLine(const QString& caption, OvSNMPRequest2Edits* binding, int item);
     AnnualControls AddAnnualLine(const QString& caption, OvSNMPRequest2Edits* binding, int item);
-    QLineEdit* AddOctetsEdit(OvSNMPRequest2Edits* binding, int item);
+    // A point's line: its check box, the controls of its date, hour ":" minute,
+    // and the hidden edit of its octets, bound to the point's variable.
+    QLineEdit* AddPointLine(QCheckBox* check, QWidget* line, std::initializer_list<QWidget*> date, QLineEdit* hour,
+                            QLineEdit* minute, OvSNMPRequest2Edits* binding, int item);
     std::vector<QCheckBox*> PointChecks() const;
 
     // Reads a group of points; false, with the failure in the memo, when that failed.
